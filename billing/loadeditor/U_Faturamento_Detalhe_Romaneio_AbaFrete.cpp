@@ -426,8 +426,8 @@ void TF_Faturamento_Detalhe_Romaneio::reabreConsultasTabela() {
       " AND TRUNC(P.DATA_PESO_BRUTO) BETWEEN TRUNC(R.DATA_SAIDA) - 1 AND R.DATA_SAIDA)"));
   pesagem->paramByName(QStringLiteral("R")).setAsFloat(romaneioAtual);
   pesagem->open();
-  lblPesoBalancao->setText(pesagem->isEmpty() ? QString()
-                                              : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(pesagem->field(0).asFloat(), 'f', 2));
+  // Its three places shown with the mask's two, halves away from zero on the decimal (1,005 is 1,01).
+  lblPesoBalancao->setText(pesagem->isEmpty() ? QString() : pesagem->field(0).asCurrency().format(QStringLiteral("#,###,###,##0.00")));
 }
 
 void TF_Faturamento_Detalhe_Romaneio::reabrePedidoFrete() {

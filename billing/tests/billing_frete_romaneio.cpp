@@ -110,6 +110,30 @@ TEST_F(FreteRomaneioTest, ButtonsByModalityRightAndClosing) {
   }
 }
 
+// "Peso Balanção" is the net weight of the plate's last weighing with the mask's two places taken
+// from its three, halves away from zero: 1,005 kg is 1,01 (in binary 1,00499…, which showed 1,00).
+TEST_F(FreteRomaneioTest, TheScaleWeightIsRoundedOnItsDecimals) {
+  exec(QStringLiteral("UPDATE ZORDA_VEN.ROMANEIO SET PLACA_VEICULO = 'ABC-1D23', DATA_SAIDA = SYSDATE"));
+  const struct {
+    const char* peso;
+    const char* mostrado;
+  } casos[] = {{"1.005", "1,01"}, {"12345.675", "12.345,68"}, {"2.675", "2,68"}, {"4.355", "4,36"}, {"1000.1", "1.000,10"}};
+  int id = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.peso);
+    exec(QStringLiteral("INSERT INTO ZORDA_PEC.PESAGEM (ID_PESAGEM, CODIGO_EMPRESA, PLACA, PESO_BRUTO, DATA_PESO_BRUTO, PESO_LIQUIDO,"
+                        " DATA_CRIACAO, CANCELADO) VALUES (%1, 1, 'ABC1D23', 20000, TRUNC(SYSDATE), %2, TRUNC(SYSDATE), 0)")
+             .arg(++id)
+             .arg(QLatin1String(c.peso)));
+    ScriptedMessages script;
+    frete(script, [&](TF_Faturamento_Detalhe_Romaneio& e) {
+      EXPECT_EQ(e.lblPesoBalancao->text(), QLatin1String(c.mostrado));
+      sai(script, e);
+    });
+    EXPECT_EQ(script.verify(), QString());
+  }
+}
+
 TEST_F(FreteRomaneioTest, CalculateRefusalsThenThePackage) {
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.CALCULO_FRETE (ID_CALCULO_FRETE, DESCRICAO) VALUES (1, 'Tabela')"));
   exec(QStringLiteral("INSERT INTO ZORDA_VEN.TRANSPORTADORA_FRETE_VENDA (ID_TRANSPORTADORA_FRETE_VENDA, SEQUENCIAL_TRANSPORTADORA,"

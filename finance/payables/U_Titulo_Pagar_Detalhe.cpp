@@ -17,7 +17,6 @@
 #include "framework/rotinas/ErroRotina.h"
 #include "platform/data/connection.h"
 #include "platform/data/formatsettings.h"
-#include "platform/printing/displayformat.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 
@@ -56,12 +55,7 @@ QString formataValor(zorda::data::Currency v) {
   return v.format(QStringLiteral("##,###,###,##0.00"));
 }
 
-QString formataValor(const ora::Exact& v) {
-  // A decimal beyond 64 bits of its own places is first cut to the four the rest of the screen keeps.
-  if (const auto unidades = v.unitsAt(v.scale()))
-    return zorda::printing::formatScaled(*unidades, v.scale(), QStringLiteral("##,###,###,##0.00"));
-  return formataValor(zorda::data::Currency::fromExact(v));
-}
+QString formataValor(const ora::Exact& v) { return zorda::data::formatDecimal(v, QStringLiteral("##,###,###,##0.00")); }
 
 namespace {
 

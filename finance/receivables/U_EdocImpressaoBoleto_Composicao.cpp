@@ -6,9 +6,9 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <cmath>
 
 namespace zorda::receivables {
@@ -23,11 +23,10 @@ bool nulo(const zorda::data::Query& q, const char* campo) { return q.fieldByName
 
 QString codigo(double v) { return QString::number(v, 'f', v == std::floor(v) ? 0 : 2); }
 
-// The workstation's decimal separator (pt-BR).
+// The workstation's decimal separator (pt-BR); the mask's two places taken from every decimal the
+// NUMBER holds, halves away from zero (a daily interest of 1,0050 is 1,01).
 QString formata(double v, bool milhar) {
-  QLocale br(QLocale::Portuguese, QLocale::Brazil);
-  if (!milhar) br.setNumberOptions(QLocale::OmitGroupSeparator);
-  return br.toString(v, 'f', 2);
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(v), milhar ? QStringLiteral(",0.00") : QStringLiteral("####0.00"));
 }
 QString formata00(double v) { return formata(v, false); }   // "####0.00"
 // A number in its plain form: no thousands separator, the decimal comma only when it has decimals.

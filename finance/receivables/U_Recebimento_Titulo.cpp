@@ -13,6 +13,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/ControlesTela.h"
 #include "platform/data/dataerror.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -123,27 +124,36 @@ ValoresTrabalho valoresTrabalho(const TituloAberto& t, const ParametrosRecebimen
   ValoresTrabalho v;
   v.bruto = t.valorAberto;
   v.liquido = t.valorAtualizado;
+  // Additions and discounts on the decimals the values hold; the work table's two places round them
+  // on writing (47,50 at 8,2 % is 3,895, written 3,90).
+  const auto d = [](double x) { return ora::Exact::fromNumber(x); };
+  ora::Exact acrescimo1, acrescimo2, desconto1, desconto2;
   if (t.diasAtraso > 0) {
     if (p.acrescimo1Multa == 1)
-      v.acrescimo1 += t.valorMulta;
+      acrescimo1 += d(t.valorMulta);
     if (p.acrescimo1Mora == 1)
-      v.acrescimo1 += t.valorMora;
+      acrescimo1 += d(t.valorMora);
     if (p.acrescimo2Multa == 1)
-      v.acrescimo2 += t.valorMulta;
+      acrescimo2 += d(t.valorMulta);
     if (p.acrescimo2Mora == 1)
-      v.acrescimo2 += t.valorMora;
+      acrescimo2 += d(t.valorMora);
   }
   // A missing discount date counts as the zero date: no percentage discount.
   if (t.dataDesconto.isValid() && dataBase <= t.dataDesconto) {
+    const ora::Exact percentual = d(v.bruto) * d(t.desconto) * ora::Exact::fromUnits(1, 2);
     if (p.desconto1DescontoAte == 1)
-      v.desconto1 += v.bruto * t.desconto / 100;
+      desconto1 += percentual;
     if (p.desconto2DescontoAte == 1)
-      v.desconto2 += v.bruto * t.desconto / 100;
+      desconto2 += percentual;
   }
   if (p.desconto1Abatimento == 1)
-    v.desconto1 += t.abatimento;
+    desconto1 += d(t.abatimento);
   if (p.desconto2Abatimento == 1)
-    v.desconto2 += t.abatimento;
+    desconto2 += d(t.abatimento);
+  v.acrescimo1 = acrescimo1.toDouble();
+  v.acrescimo2 = acrescimo2.toDouble();
+  v.desconto1 = desconto1.toDouble();
+  v.desconto2 = desconto2.toDouble();
   return v;
 }
 

@@ -141,14 +141,15 @@ void TF_Recebimento_Titulo_Banco_Detalhe::recalcula() {
   if (!MainTable)
     return;
   zorda::data::Query& q = *MainTable;
-  auto v = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asFloat(); };
+  // On the decimals: 100,10 + 0,57 - 1,13 is 99,54.
+  auto v = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asCurrency(); };
   if (q.state() != zorda::data::DataSetState::Edit && q.state() != zorda::data::DataSetState::Insert)
     return;
-  const double acrescimos = v("ACRESCIMO1") + v("ACRESCIMO2"), descontos = v("DESCONTO1") + v("DESCONTO2");
+  const zorda::data::Currency acrescimos = v("ACRESCIMO1") + v("ACRESCIMO2"), descontos = v("DESCONTO1") + v("DESCONTO2");
   if (RB_Bruto->Checked())
-    q.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setValue(v("VALOR_BRUTO") + acrescimos - descontos);
+    q.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setAsCurrency(v("VALOR_BRUTO") + acrescimos - descontos);
   else
-    q.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(v("VALOR_LIQUIDO") - acrescimos + descontos);
+    q.fieldByName(QStringLiteral("VALOR_BRUTO")).setAsCurrency(v("VALOR_LIQUIDO") - acrescimos + descontos);
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::rotuloConta(TDBEdit* e, TLabel* l) {
@@ -202,15 +203,15 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick(TComponent* Sender) {
     MainTable->edit();
   recalcula();
   zorda::data::Query& q = *MainTable;
-  auto v = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asFloat(); };
-  q.fieldByName(QStringLiteral("ACRESCIMOS")).setValue(v("ACRESCIMO1") + v("ACRESCIMO2"));
-  q.fieldByName(QStringLiteral("DESCONTOS")).setValue(v("DESCONTO1") + v("DESCONTO2"));
+  auto v = [&q](const char* n) { return q.fieldByName(QLatin1String(n)).asCurrency(); };
+  q.fieldByName(QStringLiteral("ACRESCIMOS")).setAsCurrency(v("ACRESCIMO1") + v("ACRESCIMO2"));
+  q.fieldByName(QStringLiteral("DESCONTOS")).setAsCurrency(v("DESCONTO1") + v("DESCONTO2"));
   for (auto [valor, conta, msg] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
            {"ACRESCIMO1", "CONTA_CA1", "Falta Conta Acréscimo 1 !"},
            {"ACRESCIMO2", "CONTA_CA2", "Falta Conta Acréscimo 2 !"},
            {"DESCONTO1", "CONTA_CD1", "Falta Conta Desconto 1 !"},
            {"DESCONTO2", "CONTA_CD2", "Falta Conta Desconto 2 !"}}) {
-    if (v(valor) > 0 && (q.fieldByName(QLatin1String(conta)).isNull() || v(conta) == 0)) {
+    if (v(valor) > zorda::data::Currency() && (q.fieldByName(QLatin1String(conta)).isNull() || q.fieldByName(QLatin1String(conta)).asFloat() == 0)) {
       MessageDlg(texto(msg), TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
       Abort();
     }

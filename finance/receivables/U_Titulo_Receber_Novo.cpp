@@ -575,7 +575,9 @@ QString textoCsvTitulos(DataSet& q, const zorda::data::FormatSettings& formato) 
       case zorda::data::FieldType::Float:
       case zorda::data::FieldType::Currency:
       case zorda::data::FieldType::Bcd:
-        t = valor ? QString::number(f->asFloat(), 'f', 2) : formato.floatToText(f->asFloat());
+        // The values with the mask "0.00" and a decimal point, their two places taken from every
+        // decimal the NUMBER holds, halves away from zero (1.005 is 1.01).
+        t = valor ? zorda::data::formatDecimal(ora::Exact::fromNumber(f->asFloat()), QStringLiteral("0.00"), QLatin1Char('.')) : formato.floatToText(f->asFloat());
         break;
       default:
         t = f->asString();

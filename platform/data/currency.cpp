@@ -125,6 +125,20 @@ QString Currency::format(const QString& mask, QChar decimalSep, QChar thousandSe
   return zorda::printing::formatScaled(v_, kPlaces, mask, decimalSep, thousandSep);
 }
 
+QString formatDecimal(const ora::Exact& value, const QString& mask, QChar decimalSep, QChar thousandSep) {
+  if (const std::optional<qint64> unidades = value.unitsAt(value.scale()))
+    return zorda::printing::formatScaled(*unidades, value.scale(), mask, decimalSep, thousandSep);
+  // More digits than 64 bits hold: cut to seven places (masks show at most four) and an eighth digit 1
+  // for what was cut, so that a remainder past a half is never read as a half nor the other way.
+  const ora::Exact cortado = value.rounded(7, ora::Rounding::Truncate);
+  if (std::optional<qint64> unidades = cortado.unitsAt(8)) {
+    if (cortado != value)
+      *unidades += value.isNegative() ? -1 : 1;
+    return zorda::printing::formatScaled(*unidades, 8, mask, decimalSep, thousandSep);
+  }
+  return Currency::fromExact(value, Currency::Rounding::HalfUp).format(mask, decimalSep, thousandSep);
+}
+
 Currency Currency::rounded(int places, Rounding rounding) const { return fromExact(exact(), rounding, places); }
 
 Currency Currency::operator-() const { return Currency(checked(-i128(v_))); }

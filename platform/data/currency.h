@@ -109,6 +109,12 @@ class ZORDA_DATA_EXPORT Currency {
 // the value plus t / 100, plus 0.01 when d ≥ 5; computed on the decimal the NUMBER holds.
 ZORDA_DATA_EXPORT Currency centavosTruncar(double valor);
 
+// A decimal of any number of places (a rate of six, a quantity product of six) formatted by a display
+// mask, the mask's places taken from all its digits at once, halves away from zero: 1.23495 with
+// ",0.00" is "1,23", where a first cut to four places would give "1,24".
+ZORDA_DATA_EXPORT QString formatDecimal(const ora::Exact& value, const QString& mask, QChar decimalSep = QLatin1Char(','),
+                                        QChar thousandSep = QLatin1Char('.'));
+
 inline Currency truncado4(double x) { return Currency::fromNumber(x, Currency::Rounding::Truncate); }
 inline Currency arredondadoPar(double x, int places) {
   return Currency::fromNumber(x, Currency::Rounding::HalfEven, places);

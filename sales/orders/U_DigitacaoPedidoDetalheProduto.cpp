@@ -37,6 +37,9 @@ namespace {
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 QString numeroBr(double v, int casas) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', casas); }
+// A weight with the mask ",0.000": its three places taken from all the decimals it has, halves away
+// from zero (2,0005 kg is 2,001, not the 2,000 of its binary form).
+QString pesoBr(const ora::Exact& peso) { return zorda::data::Currency::fromExact(peso, zorda::data::Currency::Rounding::HalfUp, 3).format(QStringLiteral(",0.000")); }
 
 }  // namespace
 
@@ -1231,8 +1234,10 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
       if (unidade != QStringLiteral("KG")) {
         lbMedia->setCaption(QStringLiteral("0,000"));
       } else {
-        xPeso = MediaPeso / unidadesExpedidas;
-        lbMedia->setCaption(numeroBr(xPeso, 3));
+        // The expedited weight per unit from the exact quotient; its caption is rounded once from it.
+        const ora::Exact media = ora::Exact::fromNumber(MediaPeso).dividedBy(ora::Exact::fromNumber(unidadesExpedidas), 12, ora::Rounding::HalfUp);
+        xPeso = media.toDouble();
+        lbMedia->setCaption(pesoBr(ora::Exact::fromNumber(MediaPeso).dividedBy(ora::Exact::fromNumber(unidadesExpedidas), 3, ora::Rounding::HalfUp)));
       }
     }
     return;
@@ -1266,7 +1271,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     lbMedia->setCaption(numeroBr(MediaQuantidade, 0));
   } else {
     lbDescMedia->setCaption(u("Peso Médio :"));
-    lbMedia->setCaption(unidade != QStringLiteral("KG") ? QStringLiteral("0,000") : numeroBr(xPeso, 3));
+    lbMedia->setCaption(unidade != QStringLiteral("KG") ? QStringLiteral("0,000") : pesoBr(ora::Exact::fromNumber(xPeso)));
   }
 }
 

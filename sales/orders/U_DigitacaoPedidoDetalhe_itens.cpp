@@ -474,10 +474,14 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(DataSet&) {
                                    : 0.0);
     } else {
       c("QUANTIDADE_EXPEDIDO").setValue(quantidade);
-      double peso = quantidade * pesoBruto;
-      if (c("CODIGO_UNIDADE_MEDIDA").asString() != QStringLiteral("P") && c("QUANTIDADE_EMBALAGEM").asFloat() != 0)
-        peso /= c("QUANTIDADE_EMBALAGEM").asFloat();
-      c("QUANTIDADE_PESO").setValue(peso);
+      // The decimal product (over the units per package), to the three places its column keeps,
+      // halves away from zero: 3 units of 4,225 kg in packages of 2 weigh 6,338.
+      ora::Exact peso = ora::Exact::fromNumber(quantidade) * ora::Exact::fromNumber(pesoBruto);
+      const double embalagem = c("QUANTIDADE_EMBALAGEM").asFloat();
+      peso = c("CODIGO_UNIDADE_MEDIDA").asString() != QStringLiteral("P") && embalagem != 0
+                 ? peso.dividedBy(ora::Exact::fromNumber(embalagem), 3, ora::Rounding::HalfUp)
+                 : peso.round(3);
+      c("QUANTIDADE_PESO").setValue(peso.toDouble());
     }
     const double bruto = queryValueOf(QString::fromUtf8(sql::itens::pesoBrutoRefaturar),
                                       {{QStringLiteral("p_sequencial_produto"), c("SEQUENCIAL_PRODUTO").value()},

@@ -809,11 +809,11 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(const QString& recurso, d
 bool TF_IntegracaoMonitoramentoViagens::enviarPedido(const QString& recurso, double idApi) {
   exibirLog(QStringLiteral("Enviando Pedido"), corPreto());
   if (!verificaRecurso(recurso, idApi, QStringLiteral("enviarPedido"))) Abort();
-  // The order's weight is that of all its products.
+  // The order's gross and net weight are both the weight of its first product (the lowest code),
+  // with two places and a decimal point.
   reabre(Q_Peso, {{"codigo_empresa", double(vCodigoEmpresa)}, {"sequencial_pedido", vSequencialPedido}});
-  // Summed on the decimals and written with two places, halves away from zero.
-  zorda::data::Currency peso;
-  for (Q_Peso.first(); !Q_Peso.eof(); Q_Peso.next()) peso += Q_Peso.fieldByName(QStringLiteral("peso_bruto")).asCurrency();
+  Q_Peso.first();
+  const zorda::data::Currency peso = Q_Peso.isEmpty() ? zorda::data::Currency() : Q_Peso.fieldByName(QStringLiteral("peso_bruto")).asCurrency();
   const QString pesoTexto = peso.format(QStringLiteral("0.00"), QLatin1Char('.'));
   JsonValue corpo = JsonValue::object();
   corpo.insert(QStringLiteral("numero"), texto(Q_Pedido, "sequencial_pedido"));

@@ -107,6 +107,20 @@ TEST_F(ComposicaoTest, Cases) {
        [](const TgbTitulo&, ComposicaoTest& t) {
          EXPECT_EQ(t.linhasGuardadas(), u"Primeira frase.|Segunda frase com multa 0,00.|");
        }},
+      // The observation's figures take the mask's two places from the decimal: a daily interest of
+      // 1,0050 is 1,01 and one of 2,6750 is 2,68 (in binary 1,00499… and 2,67499…, which gave 1,00 and 2,67).
+      {"the observation's daily interest on its decimals",
+       QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'Mora de <valor mora diaria> ao dia. Ou <valor mora diaria>.',"
+                      " UTILIZA_OBSERVACAO_BOLETO = 1, GERAR_OBS_PADRAO_VARIAVEIS = 0;"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 1.005"),
+       100, 237, 0,
+       [](const TgbTitulo&, ComposicaoTest& t) { EXPECT_EQ(t.linhasGuardadas(), u"Mora de 1,01 ao dia.|Ou 1,01.|"); }},
+      {"the observation's daily interest of 2,675",
+       QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'Mora de <valor mora diaria> ao dia.',"
+                      " UTILIZA_OBSERVACAO_BOLETO = 1, GERAR_OBS_PADRAO_VARIAVEIS = 0;"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 2.675"),
+       100, 237, 0,
+       [](const TgbTitulo&, ComposicaoTest& t) { EXPECT_EQ(t.linhasGuardadas(), u"Mora de 2,68 ao dia.||"); }},
       // What depends on the day of payment is stated, not printed in the boxes; the stored complete
       // message is what the page prints.
       {"discount until its date and daily interest as instructions",

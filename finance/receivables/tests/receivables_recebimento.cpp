@@ -9,6 +9,7 @@
 #include "finance/receivables/U_Recebimento_Titulo_Conversao.h"
 #include "finance/receivables/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/U_Titulo_Receber_Novo.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/extenso.h"
 #include "platform/printing/printdialogs.h"
 #include "finance/receivables/LeitorCheque.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -171,6 +173,34 @@ class Recebimento : public LibraryTest {
   void digitaChave(int k) {
     tela->Edit1->setText(QString::number(k));
     tela->insereTitulo();
+  }
+  // The two listed titles selected for the settlement type `tipo`, which shows the message `texto`.
+  void baixaDosDois(const char* tipo, const QString& texto, TMsgDlgType kind) {
+    tela->Edit3->setText(QLatin1String(tipo));
+    tela->Edit3Exit();
+    tela->DBGrid3->selectRow(0, true);
+    tela->DBGrid3->selectRow(1, true);
+    ScriptedMessages msgs;
+    msgs.expectMessage(kind, texto);
+    try {
+      tela->B_BaixarClick(tela->B_Baixar);
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(msgs.verify(), QString()) << tipo;
+  }
+  // Title 1 settled in cash: `dentro` works the record dialog, which is then cancelled.
+  void detalheDoTitulo1(const std::function<void(TF_Recebimento_Titulo_Banco_Detalhe&)>& dentro) {
+    abreTela();
+    digitaChave(1);
+    tela->Edit3->setText(QStringLiteral("1"));
+    tela->Edit3Exit();
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+      dentro(d);
+      d.setModalResult(mrCancel);
+    });
+    tela->B_BaixarClick(tela->B_Baixar);
   }
   // The return screen's open-titles text (its selectors stand on 0), as the goods return hands it over.
   static void consultaDaDevolucao() {
@@ -416,13 +446,7 @@ TEST_F(Recebimento, BaixaDiretaETiposDeBaixa) {
 // The record dialog's amounts: "Bruto" 1000 + 20 - 5 gives the net 1015, and "Líquido" 1015 back gives
 // 1000; an addition without its account is refused.
 TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
-  abreTela();
-  digitaChave(1);
-  tela->Edit3->setText(QStringLiteral("1"));
-  tela->Edit3Exit();
-  ScriptedMessages msgs;
-  msgs.expectModal(QStringLiteral("TF_Recebimento_Titulo_Banco_Detalhe"), [&](TForm& f) {
-    auto& d = dynamic_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+  detalheDoTitulo1([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
     zorda::data::Query& w = *d.MainTable;
     auto v = [&w](const char* n) { return w.fieldByName(QLatin1String(n)).asFloat(); };
     w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(1000.0);
@@ -439,10 +463,26 @@ TEST_F(Recebimento, DetalheBrutoLiquidoEContas) {
     dentro.expectMessage(TMsgDlgType::mtError, QString::fromUtf8("Falta Conta Desconto 1 !"));
     EXPECT_THROW(d.B_GravaClick(d.B_Grava), EAbort);
     EXPECT_EQ(dentro.verify(), QString());
-    d.setModalResult(mrCancel);
   });
-  tela->B_BaixarClick(tela->B_Baixar);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZORDA_FIN.RECEBIMENTO_FATURA")), QStringLiteral("0"));
+}
+
+// The record dialog's net and gross amounts on the decimals: 100,10 + 0,57 - 1,13 is 99,54 (in binary
+// 99,53999999999999) and 99,54 back is 100,10 (100,10000000000001).
+TEST_F(Recebimento, DetalheBrutoLiquidoNosDecimais) {
+  detalheDoTitulo1([&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+    zorda::data::Query& w = *d.MainTable;
+    auto decimal = [&w](const char* n) { return ora::Exact::fromNumber(w.fieldByName(QLatin1String(n)).asFloat()).toString(); };
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(100.10);
+    w.fieldByName(QStringLiteral("ACRESCIMO1")).setValue(0.57);
+    w.fieldByName(QStringLiteral("DESCONTO1")).setValue(1.13);
+    d.recalcula();
+    EXPECT_EQ(decimal("VALOR_LIQUIDO"), QStringLiteral("99.54"));
+    d.RB_Liquido->setChecked(true);
+    w.fieldByName(QStringLiteral("VALOR_BRUTO")).setValue(0.0);
+    d.recalcula();
+    EXPECT_EQ(decimal("VALOR_BRUTO"), QStringLiteral("100.1"));
+  });
 }
 
 // Returns mode, bank road: "Cancela" undoes only the dialog's work (the caller's pending change stays,
@@ -685,21 +725,31 @@ TEST_F(Recebimento, ConversaoDeUmSoCliente) {
   abreTela();
   digitaChave(1);
   digitaChave(2);
-  auto baixa = [this](const char* tipo, const QString& texto, TMsgDlgType kind) {
-    tela->Edit3->setText(QLatin1String(tipo));
-    tela->Edit3Exit();
-    tela->DBGrid3->selectRow(0, true);
-    tela->DBGrid3->selectRow(1, true);
-    ScriptedMessages msgs;
-    msgs.expectMessage(kind, texto);
-    try {
-      tela->B_BaixarClick(tela->B_Baixar);
-    } catch (const EAbort&) {
-    }
-    EXPECT_EQ(msgs.verify(), QString()) << tipo;
-  };
-  baixa("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
+  baixaDosDois("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_RECEBIMENTO")), QStringLiteral("2"));
+}
+
+// The percentage discount of a work row is the decimal product of open value and rate, rounded by the
+// work table's two places: 47,50 at 8,2 % is 3,895 and 92,50 is 7,585, written 3,90 and 7,59 (in
+// binary 3,8949999… and 7,5849999…, which were written 3,89 and 7,58).
+TEST_F(Recebimento, ODescontoDaLinhaDeTrabalhoEhOProdutoDecimal) {
+  for (const char* sql : {"INSERT INTO ZORDA_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (7, 'Conversao', 'V', 1)",
+                          "INSERT INTO ZORDA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (51, 11, 'Outro', 1)",
+                          "INSERT INTO ZORDA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, ID_ENTIDADE) VALUES (11, 'Outro Cliente', 51)",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 11 WHERE SEQUENCIAL_TITULO_RECEBER = 2",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET DESCONTO = 8.2, DATA_DESCONTO = TRUNC(SYSDATE) + 10",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 47.5 WHERE SEQUENCIAL_TITULO_RECEBER = 1",
+                          "UPDATE ZORDA_FIN.TITULO_RECEBER SET VALOR = 92.5 WHERE SEQUENCIAL_TITULO_RECEBER = 2",
+                          "UPDATE ZORDA_FIN.PARAMETROS SET REC_DESCONTO1_DESCONTO_ATE = 1, REC_DESCONTO2_DESCONTO_ATE = 1"})
+    host.execute(QString::fromUtf8(sql));
+  abreTela();
+  digitaChave(1);
+  digitaChave(2);
+  // Two clients stop the conversion with the work rows written.
+  baixaDosDois("7", QString::fromUtf8("ATENÇÃO: Os titulos devem ser do mesmo cliente !"), TMsgDlgType::mtError);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT LISTAGG(SEQUENCIAL_TITULO_RECEBER || ':' || VALOR_BRUTO || '/' || DESCONTO1 || '/' || DESCONTO2, ';')"
+                                  " WITHIN GROUP (ORDER BY SEQUENCIAL_TITULO_RECEBER) FROM WORK_RECEBIMENTO")),
+            QStringLiteral("1:47,5/3,9/3,9;2:92,5/7,59/7,59"));
 }
 
 // A bank type without a history of its own keeps the company's receipt history, checked as it is handed

@@ -1068,6 +1068,26 @@ TEST(ListaAcoes, CsvDosTitulos) {
   EXPECT_TRUE(m.eof() || m.recNo() == 2);
 }
 
+// The CSV's values take the mask "0.00" on their decimals, halves away from zero: 1.005, 2.675 and
+// 1000.105 (whose binary forms lie below them) are 1.01, 2.68 and 1000.11; 0.125 is 0.13.
+TEST(ListaAcoes, CsvDosValoresArredondaOsDecimais) {
+  const struct {
+    double valor;
+    const char* escrito;
+  } casos[] = {{1.005, "1.01"}, {2.675, "2.68"}, {1000.105, "1000.11"}, {0.125, "0.13"}, {-4.355, "-4.36"}, {1.13, "1.13"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.escrito);
+    zorda::data::MemTable m;
+    m.addField(zorda::data::FieldType::Float, QStringLiteral("VALOR"));
+    m.addField(zorda::data::FieldType::Float, QStringLiteral("VALOR_RECEBIDO"));
+    m.createDataSet();
+    m.appendRecord({c.valor, c.valor});
+    const QStringList linhas = textoCsvTitulos(m, zorda::data::FormatSettings::brazilian()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_EQ(linhas.at(1), QStringLiteral(",,,,,,,,,,%1,,%1,, ").arg(QLatin1String(c.escrito)));
+  }
+}
+
 // "E&xportar": cancelled, no name, the file in Windows-1252 under the name + ".csv"; "&Boleto":
 // nothing checked, the singular and plural questions, and the refusal naming the missing dialog with
 // nothing written.

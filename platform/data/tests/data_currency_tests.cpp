@@ -143,6 +143,28 @@ TEST(Currency, DisplayMasks) {
     EXPECT_EQ(c(k.value).format(QString::fromLatin1(k.mask)), QString::fromUtf8(k.text)) << k.value << " " << k.mask;
 }
 
+// A decimal of more places than four formatted from all of them at once: a rate of six places, a
+// product of two three-place quantities, and a value beyond 64 bits of its own places whose cut
+// remainder keeps a half from being taken as a tie.
+TEST(Currency, DecimalsOfAnyPlacesThroughAMask) {
+  const auto x = [](const char* t) { return *ora::Exact::parse(QString::fromLatin1(t)); };
+  const struct {
+    const char* value;
+    const char* mask;
+    char point;
+    const char* text;
+  } cases[] = {
+      {"1.23495", ",0.00", ',', "1,23"},        {"1.235", ",0.00", ',', "1,24"},  {"4.354950", "##,###,###,##0.00", ',', "4,35"},
+      {"-1.005", ",0.00", ',', "-1,01"},        {"1.0005", ",0.000", ',', "1,001"},     {"12345.675", "0.00", ',', "12345,68"},
+      {"1.005", "0.00", '.', "1.01"},           {"0.125", "0.00", '.', "0.13"},
+      {"12345678901.2345000000001", ",0.000", ',', "12.345.678.901,235"},
+      {"12345678901.2344999999999", ",0.000", ',', "12.345.678.901,234"},
+      {"-12345678901.2345000000001", ",0.000", ',', "-12.345.678.901,235"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(formatDecimal(x(k.value), QString::fromLatin1(k.mask), QLatin1Char(k.point)), QString::fromUtf8(k.text)) << k.value << " " << k.mask;
+}
+
 TEST(Currency, FieldsAndParametersGiveAndTakeIt) {
   MemTable t;
   Field& money = t.addField(FieldType::Currency, QStringLiteral("VALOR"));

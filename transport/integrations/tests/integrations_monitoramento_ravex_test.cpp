@@ -487,10 +487,11 @@ TEST_F(RavexPedidos, EverythingRavexLacksInOrderThenTheIntegrationRow) {
                            "\"endereco\":\"Rua A, 12\",\"complemento\":\"\",\"bairro\":\"Centro\",\"cep\":\"78000100\","
                            "\"latitude\":\"-15.6\",\"longitude\":\"-56.1\",\"grupoReferenciaId\":\"GR-1\","
                            "\"cidadeId\":\"5103403\"}"));
-  // The order's weight is the sum over its products.
+  // The order's weights are those of its product with the lowest code (100: 12,25 kg), not the
+  // 42,75 of both products.
   EXPECT_EQ(corpos("POST", QStringLiteral("/api/pedido")).value(0),
             QStringLiteral("{\"numero\":\"21\",\"estimativaEntrega\":\"2026-06-02T08:00:00.000Z\","
-                           "\"dataPedido\":\"2026-05-31T14:03:00.000Z\",\"pesoBruto\":\"42.75\",\"pesoLiquido\":\"42.75\","
+                           "\"dataPedido\":\"2026-05-31T14:03:00.000Z\",\"pesoBruto\":\"12.25\",\"pesoLiquido\":\"12.25\","
                            "\"valorPedido\":\"850.75\",\"observacoes\":\"Entregar cedo\",\"unidadeId\":\"U-1\","
                            "\"pontoReferenciaId\":\"PR-9\"}"));
   EXPECT_EQ(corpos("POST", QStringLiteral("/api/pedido/item")).value(0),
