@@ -470,14 +470,14 @@ void DataSet::setFieldValue(Field& f, const QVariant& converted) {
   if (hasCalc_ && buffer_) {
     for (Field* d : fields_)
       if (d->fieldKind() == FieldKind::Calculated || d->fieldKind() == FieldKind::Lookup)
-        derived.emplace_back(d, buffer_->values[d->index_]);
+        derived.emplace_back(d, buffer_->values.at(d->index_));
     computeCalcFields(*buffer_);
   }
   if (f.onChange)
     f.onChange(f);
   notify(DataEvent::RecordChanged, &f);
   for (const auto& [d, before] : derived)
-    if (buffer_ && d->index_ < int(buffer_->values.size()) && buffer_->values[d->index_] != before)
+    if (buffer_ && d->index_ < int(buffer_->values.size()) && buffer_->values.at(d->index_) != before)
       notify(DataEvent::RecordChanged, d);
 }
 
