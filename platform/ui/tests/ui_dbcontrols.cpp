@@ -792,7 +792,7 @@ bool redrawn(const QSignalSpy& pintura, int row, int column) {
   return false;
 }
 
-QString cell(TDBGrid* grid, int row, int column) {
+QString cell(TCustomDBGrid* grid, int row, int column) {
   return grid->model()->data(grid->model()->index(row, column), Qt::DisplayRole).toString();
 }
 
@@ -1013,4 +1013,63 @@ TEST_F(DBControls, AControlOrSourceDestroyedWhileTheChangedFieldsAreShownHearsNo
   EXPECT_EQ(cep->Text(), QString());
   nome->OnChange = nullptr;
   q->cancel();
+}
+
+// A grid's calculated column shows what a change of its fields made of it, in its cell and in the
+// footer's sum under it; a grid whose cell-text event shows other fields draws the whole row again.
+TEST_F(DBControls, AGridsCalculatedColumnAndFooterFollowTheFieldsTheyAreMadeOf) {
+  MemTable t;
+  t.addField(FieldType::Float, QStringLiteral("QTDE"));
+  t.addField(FieldType::Float, QStringLiteral("PRECO"));
+  t.addField(FieldType::Float, QStringLiteral("TOTAL"), 0, FieldKind::Calculated);
+  t.onCalcFields = [](DataSet& d) {
+    d.fieldByName(QStringLiteral("TOTAL")).setValue(d.fieldByName(QStringLiteral("QTDE")).asFloat() *
+                                                    d.fieldByName(QStringLiteral("PRECO")).asFloat());
+  };
+  t.open();
+  t.appendRecord({2.0, 3.5});
+  t.appendRecord({1.0, 10.0});
+  t.first();
+  DataSource fonte(&t);
+  auto* grid = new TcxGridDBTableView(form, form, QStringLiteral("cxGrid1DBTableView1"));
+  grid->setColumns({TColumn{QStringLiteral("qtde"), QStringLiteral("Qtde")}, TColumn{QStringLiteral("Preco"), QStringLiteral("Preço")},
+                    TColumn{QStringLiteral("TOTAL"), QStringLiteral("Total")}});
+  std::vector<TFooterSummary> rodape(1);
+  rodape[0] = {QStringLiteral("TOTAL"), TSummaryKind::skSum, QStringLiteral(",0.00")};
+  grid->setFooterSummaries(rodape);
+  grid->setDataSource(&fonte);
+  form->resize(600, 400);
+  grid->setGeometry(0, 0, 500, 300);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const int linha = grid->currentIndex().row();
+  EXPECT_EQ(grid->footerTextOf(QStringLiteral("TOTAL")), QStringLiteral("17,00"));
+  QSignalSpy pintura(grid->model(), &QAbstractItemModel::dataChanged);
+  t.edit();
+  t.fieldByName(QStringLiteral("QTDE")).setAsFloat(4);
+  EXPECT_TRUE(redrawn(pintura, linha, 0));
+  EXPECT_TRUE(redrawn(pintura, linha, 2));
+  EXPECT_FALSE(redrawn(pintura, linha, 1));
+  EXPECT_EQ(cell(grid, linha, 2), QStringLiteral("14"));
+  pintura.clear();
+  t.disableControls();
+  t.fieldByName(QStringLiteral("PRECO")).setAsFloat(5);
+  t.enableControls();
+  EXPECT_TRUE(redrawn(pintura, linha, 1));
+  EXPECT_TRUE(redrawn(pintura, linha, 2));
+  EXPECT_EQ(cell(grid, linha, 2), QStringLiteral("20"));
+  t.post();
+  EXPECT_EQ(grid->footerTextOf(QStringLiteral("TOTAL")), QStringLiteral("30,00"));
+  // The price's cell shows the quantity too: the quantity's change draws it again.
+  grid->OnGetCellText = [&](TComponent*, const TGridCell& c, QString& texto) {
+    if (c.Column == 1)
+      texto += QStringLiteral(" x ") + t.fieldByName(QStringLiteral("QTDE")).asString();
+  };
+  pintura.clear();
+  t.edit();
+  t.fieldByName(QStringLiteral("QTDE")).setAsFloat(3);
+  EXPECT_TRUE(redrawn(pintura, linha, 1));
+  t.cancel();
+  grid->OnGetCellText = nullptr;
+  grid->setDataSource(nullptr);
 }
