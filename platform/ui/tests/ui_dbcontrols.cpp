@@ -59,11 +59,22 @@ class DBControls : public ::testing::Test {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
   }
-  TDBEdit* edit(const QString& field) {
+  TDBEdit* edit(const QString& field, DataSource* source = nullptr) {
     auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + field);
-    e->setDataSource(&ds);
+    e->setDataSource(source ? source : &ds);
     e->setDataField(field);
     return e;
+  }
+  // A grid of these columns over source on the form, shown (null when the form could not be shown).
+  template <class Grid = TDBGrid>
+  Grid* shownGrid(std::vector<TColumn> columns, DataSource* source) {
+    auto* grid = new Grid(form, form, QStringLiteral("DBGrid1"));
+    grid->setColumns(std::move(columns));
+    grid->setDataSource(source);
+    form->resize(600, 400);
+    grid->setGeometry(0, 100, 500, 200);
+    form->show();
+    return QTest::qWaitForWindowActive(form) ? grid : nullptr;
   }
 
   TempDatabase db;
@@ -700,12 +711,7 @@ TEST_F(DBControls, CalculatedAndLookupFieldsShowTheValueAChangeOfTheirFieldsMade
   t.appendRecord({2.0, 3.5, QStringLiteral("SC")});
   t.first();
   DataSource fonte(&t);
-  auto ligado = [&](const char* campo) {
-    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + QLatin1String(campo));
-    e->setDataSource(&fonte);
-    e->setDataField(QLatin1String(campo));
-    return e;
-  };
+  auto ligado = [&](const char* campo) { return edit(QLatin1String(campo), &fonte); };
   TDBEdit* total = ligado("TOTAL");
   TDBEdit* estado = ligado("NOME_UF");
   EXPECT_EQ(total->Text(), QStringLiteral("7"));
@@ -728,14 +734,9 @@ TEST_F(DBControls, EnablingControlsAfterARoutineSetFieldsShowsOnlyWhatItChanged)
   TDBEdit* nome = edit(QStringLiteral("NOME"));
   TDBEdit* limite = edit(QStringLiteral("LIMITE"));
   TDBEdit* cep = edit(QStringLiteral("CEP"));
-  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
-  grid->setColumns({TColumn{QStringLiteral("ID"), QStringLiteral("Código")}, TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")},
-                    TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}});
-  grid->setDataSource(&ds);
-  form->resize(600, 400);
-  grid->setGeometry(0, 100, 500, 200);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  TDBGrid* grid = shownGrid({TColumn{QStringLiteral("ID"), QStringLiteral("Código")}, TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")},
+                    TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}}, &ds);
+  ASSERT_NE(grid, nullptr);
   const int linha = grid->currentIndex().row();
   int avisos = 0;
   ds.onDataChange = [&](DataSource&, Field* f) { avisos += f ? 0 : 1; };
@@ -805,14 +806,9 @@ TEST_F(DBControls, AFieldMovedByAnotherFieldsHandlersShowsInItsControlAndCellNam
   TDBEdit* nome = edit(QStringLiteral("nome"));
   TDBEdit* cep = edit(QStringLiteral("Cep"));
   TDBEdit* cidade = edit(QStringLiteral("cidade"));
-  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
-  grid->setColumns({TColumn{QStringLiteral("id"), QStringLiteral("Código")}, TColumn{QStringLiteral("cep"), QStringLiteral("CEP")},
-                    TColumn{QStringLiteral("Cidade"), QStringLiteral("Cidade")}});
-  grid->setDataSource(&ds);
-  form->resize(600, 400);
-  grid->setGeometry(0, 100, 500, 200);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  TDBGrid* grid = shownGrid({TColumn{QStringLiteral("id"), QStringLiteral("Código")}, TColumn{QStringLiteral("cep"), QStringLiteral("CEP")},
+                    TColumn{QStringLiteral("Cidade"), QStringLiteral("Cidade")}}, &ds);
+  ASSERT_NE(grid, nullptr);
   const int linha = grid->currentIndex().row();
   Field& fNome = q->fieldByName(QStringLiteral("NOME"));
   Field& fCep = q->fieldByName(QStringLiteral("CEP"));
@@ -868,12 +864,7 @@ TEST_F(DBControls, ControlsFollowNewFieldsAnotherDataSetAnotherFieldAndAnotherSo
   b.first();
   DataSource fonte(&a);
   DataSource outra(&a);
-  auto ligado = [&](const char* campo) {
-    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + QLatin1String(campo));
-    e->setDataSource(&fonte);
-    e->setDataField(QLatin1String(campo));
-    return e;
-  };
+  auto ligado = [&](const char* campo) { return edit(QLatin1String(campo), &fonte); };
   TDBEdit* nome = ligado("NOME");
   TDBEdit* codigo = ligado("codigo");
   auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
@@ -936,13 +927,8 @@ TEST_F(DBControls, ControlsFollowNewFieldsAnotherDataSetAnotherFieldAndAnotherSo
 TEST_F(DBControls, ARoutineNestedOrFailingOrPostingShowsWhatItSetWhenTheControlsAreEnabledAtLast) {
   TDBEdit* nome = edit(QStringLiteral("NOME"));
   TDBEdit* limite = edit(QStringLiteral("LIMITE"));
-  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
-  grid->setColumns({TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")}, TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}});
-  grid->setDataSource(&ds);
-  form->resize(600, 400);
-  grid->setGeometry(0, 100, 500, 200);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  TDBGrid* grid = shownGrid({TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")}, TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}}, &ds);
+  ASSERT_NE(grid, nullptr);
   const int linha = grid->currentIndex().row();
   q->edit();
   q->disableControls();
@@ -979,12 +965,7 @@ TEST_F(DBControls, ARoutineNestedOrFailingOrPostingShowsWhatItSetWhenTheControls
 // routine set are shown: what remains shows its field, nothing reaches what went.
 TEST_F(DBControls, AControlOrSourceDestroyedWhileTheChangedFieldsAreShownHearsNothingMore) {
   auto fonte = std::make_unique<DataSource>(q.get());
-  auto ligado = [&](const char* campo) {
-    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + QLatin1String(campo));
-    e->setDataSource(fonte.get());
-    e->setDataField(QLatin1String(campo));
-    return e;
-  };
+  auto ligado = [&](const char* campo) { return edit(QLatin1String(campo), fonte.get()); };
   TDBEdit* nome = ligado("NOME");
   TDBEdit* limite = ligado("LIMITE");
   TDBEdit* cep = ligado("CEP");
@@ -1031,17 +1012,14 @@ TEST_F(DBControls, AGridsCalculatedColumnAndFooterFollowTheFieldsTheyAreMadeOf) 
   t.appendRecord({1.0, 10.0});
   t.first();
   DataSource fonte(&t);
-  auto* grid = new TcxGridDBTableView(form, form, QStringLiteral("cxGrid1DBTableView1"));
-  grid->setColumns({TColumn{QStringLiteral("qtde"), QStringLiteral("Qtde")}, TColumn{QStringLiteral("Preco"), QStringLiteral("Preço")},
-                    TColumn{QStringLiteral("TOTAL"), QStringLiteral("Total")}});
+  auto* grid = shownGrid<TcxGridDBTableView>({TColumn{QStringLiteral("qtde"), QStringLiteral("Qtde")},
+                                              TColumn{QStringLiteral("Preco"), QStringLiteral("Preço")},
+                                              TColumn{QStringLiteral("TOTAL"), QStringLiteral("Total")}},
+                                             &fonte);
+  ASSERT_NE(grid, nullptr);
   std::vector<TFooterSummary> rodape(1);
   rodape[0] = {QStringLiteral("TOTAL"), TSummaryKind::skSum, QStringLiteral(",0.00")};
   grid->setFooterSummaries(rodape);
-  grid->setDataSource(&fonte);
-  form->resize(600, 400);
-  grid->setGeometry(0, 0, 500, 300);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   const int linha = grid->currentIndex().row();
   EXPECT_EQ(grid->footerTextOf(QStringLiteral("TOTAL")), QStringLiteral("17,00"));
   QSignalSpy pintura(grid->model(), &QAbstractItemModel::dataChanged);
