@@ -1051,3 +1051,34 @@ TEST_F(DBControls, AGridsCalculatedColumnAndFooterFollowTheFieldsTheyAreMadeOf) 
   grid->OnGetCellText = nullptr;
   grid->setDataSource(nullptr);
 }
+
+// The lookup combo shows the list field of the key a routine sets, with the controls enabled and when
+// they are enabled again after it; its list follows the list's data set.
+TEST_F(DBControls, TheLookupComboShowsTheListFieldOfTheKeyARoutineSets) {
+  Query cidades(conn.get());
+  cidades.sql().setText(QStringLiteral("SELECT CODIGO, NOME FROM T_CIDADE ORDER BY NOME"));
+  cidades.open();
+  DataSource dsCidades(&cidades);
+  auto* cidade = new TDBLookupComboBox(form, form, QStringLiteral("DBLookupComboBox1"));
+  cidade->KeyField = QStringLiteral("codigo");
+  cidade->ListField = QStringLiteral("NOME");
+  cidade->setListSource(&dsCidades);
+  cidade->setDataSource(&ds);
+  cidade->setDataField(QStringLiteral("Cidade"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Concórdia"));
+  q->edit();
+  q->fieldByName(QStringLiteral("CIDADE")).setValue(10);
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+  q->disableControls();
+  q->fieldByName(QStringLiteral("CIDADE")).setValue(20);
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Casa Leste"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+  q->enableControls();
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Concórdia"));
+  q->cancel();
+  conn->execute(QStringLiteral("INSERT INTO T_CIDADE VALUES (30, 'Xanxerê')"));
+  cidades.close();
+  cidades.open();
+  EXPECT_EQ(cidade->Items(), (QStringList{QStringLiteral("Chapecó"), QStringLiteral("Concórdia"), QStringLiteral("Xanxerê")}));
+  cidade->setListSource(nullptr);
+}
