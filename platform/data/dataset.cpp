@@ -293,7 +293,8 @@ DataSet::~DataSet() {
   for (LifeGuard* g = guards_; g; g = g->outer)
     g->gone = true;
   for (DataSource* s : QList<DataSource*>(sources_))
-    s->dataSetGone(this);
+    if (sources_.contains(s))
+      s->dataSetGone(this);
   for (auto& f : fieldStore_)
     f->dataSet_ = nullptr;
   for (auto& f : retired_)
@@ -1260,8 +1261,10 @@ void DataSet::enableControls() {
       return;
     }
     if (!more && !fields.empty() && state_ == stateWhenDisabled_) {
+      // A source that one before it destroyed or detached meanwhile is not told.
       for (DataSource* s : QList<DataSource*>(sources_))
-        s->fieldsChanged(fields);
+        if (sources_.contains(s))
+          s->fieldsChanged(fields);
       return;
     }
     if (state_ != stateWhenDisabled_)
@@ -1283,8 +1286,10 @@ void DataSet::notify(DataEvent e, Field* f) {
     }
     return;
   }
+  // A source that one before it destroyed or detached meanwhile is not told.
   for (DataSource* s : QList<DataSource*>(sources_))
-    s->dataEvent(e, f);
+    if (sources_.contains(s))
+      s->dataEvent(e, f);
 }
 
 void DataSet::addDataSource(DataSource* s) {

@@ -237,3 +237,57 @@ TEST(DataSourceLinks, EnablingAfterOnlyFieldChangesTellsEachLinkWhatChangedOnce)
                               QStringLiteral("detalhe:tudo"), QStringLiteral("peso:tudo")}));
   fonte.onDataChange = nullptr;
 }
+
+// One source's handler destroys another source of the same data set, and a link destroys a link that
+// would hear the change after it: the rest of the event passes on to what is still there, in a field's
+// change and when the controls are enabled again after a routine set fields.
+TEST(DataSourceLinks, ASourceOrLinkDestroyedByAnotherDuringAFieldsChangeHearsNothingMore) {
+  auto t = tabelaDeTres();
+  QStringList log;
+  auto primeira = std::make_unique<DataSource>(t.get());
+  auto segunda = std::make_unique<DataSource>(t.get());
+  auto nome = std::make_unique<Campo>();
+  auto grade = std::make_unique<Campo>();
+  auto peso = std::make_unique<Campo>();
+  for (auto [o, n, c] : {std::tuple{nome.get(), "nome", "NOME"}, {grade.get(), "grade", ""}, {peso.get(), "peso", "NOME"}}) {
+    o->nome = QString::fromLatin1(n);
+    o->campo = QString::fromLatin1(c);
+    o->log = &log;
+    o->setDataSource(segunda.get());
+  }
+  nome->aoMudar = [&] { peso.reset(); };
+  bool destroi = false;
+  primeira->onDataChange = [&](DataSource&, Field*) {
+    if (destroi)
+      segunda.reset();
+  };
+  t->edit();
+  t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Vaca"));
+  EXPECT_EQ(log, (QStringList{QStringLiteral("nome:NOME"), QStringLiteral("grade:NOME")}));
+  EXPECT_NE(segunda, nullptr);
+  // The second change: the first source's handler destroys the second before it hears anything.
+  log.clear();
+  destroi = true;
+  t->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Novilha"));
+  EXPECT_EQ(segunda, nullptr);
+  EXPECT_EQ(log, QStringList{});
+  EXPECT_EQ(nome->dataSource(), nullptr);
+  EXPECT_EQ(grade->dataSource(), nullptr);
+  // The same when enabling the controls tells the sources what changed.
+  segunda = std::make_unique<DataSource>(t.get());
+  auto terceira = std::make_unique<DataSource>(t.get());
+  nome->aoMudar = nullptr;
+  nome->setDataSource(terceira.get());
+  grade->setDataSource(terceira.get());
+  primeira->onDataChange = [&](DataSource&, Field*) { terceira.reset(); };
+  segunda->onDataChange = [&](DataSource&, Field*) { log << QStringLiteral("segunda"); };
+  log.clear();
+  t->disableControls();
+  t->fieldByName(QStringLiteral("PESO")).setAsFloat(300);
+  t->enableControls();
+  EXPECT_EQ(terceira, nullptr);
+  EXPECT_EQ(log, QStringList{QStringLiteral("segunda")});
+  primeira->onDataChange = nullptr;
+  segunda->onDataChange = nullptr;
+  t->cancel();
+}

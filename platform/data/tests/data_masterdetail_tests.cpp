@@ -102,3 +102,17 @@ TEST(DataSourceEvents, DataChangeStateChangeAndUpdateData) {
   ds.edit();
   EXPECT_EQ(t.state(), DataSetState::Browse);
 }
+
+// The master's key set by a routine with the controls disabled: enabling them opens the detail again
+// with the new key; set with the controls enabled, the detail follows it at the post.
+TEST_F(MasterDetail, TheMastersKeySetByARoutineReopensTheDetail) {
+  master->edit();
+  master->disableControls();
+  master->fieldByName(QStringLiteral("ID_PEDIDO")).setValue(2);
+  EXPECT_EQ(products(), (QStringList{"Costela", "Picanha"}));
+  master->enableControls();
+  EXPECT_EQ(products(), QStringList{"Alcatra"});
+  master->fieldByName(QStringLiteral("ID_PEDIDO")).setValue(1);
+  master->post();
+  EXPECT_EQ(products(), (QStringList{"Costela", "Picanha"}));
+}

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 using namespace zorda::ui;
@@ -58,11 +59,22 @@ class DBControls : public ::testing::Test {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
   }
-  TDBEdit* edit(const QString& field) {
+  TDBEdit* edit(const QString& field, DataSource* source = nullptr) {
     auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + field);
-    e->setDataSource(&ds);
+    e->setDataSource(source ? source : &ds);
     e->setDataField(field);
     return e;
+  }
+  // A grid of these columns over source on the form, shown (null when the form could not be shown).
+  template <class Grid = TDBGrid>
+  Grid* shownGrid(std::vector<TColumn> columns, DataSource* source) {
+    auto* grid = new Grid(form, form, QStringLiteral("DBGrid1"));
+    grid->setColumns(std::move(columns));
+    grid->setDataSource(source);
+    form->resize(600, 400);
+    grid->setGeometry(0, 100, 500, 200);
+    form->show();
+    return QTest::qWaitForWindowActive(form) ? grid : nullptr;
   }
 
   TempDatabase db;
@@ -699,12 +711,7 @@ TEST_F(DBControls, CalculatedAndLookupFieldsShowTheValueAChangeOfTheirFieldsMade
   t.appendRecord({2.0, 3.5, QStringLiteral("SC")});
   t.first();
   DataSource fonte(&t);
-  auto ligado = [&](const char* campo) {
-    auto* e = new TDBEdit(form, form, QStringLiteral("DBEdit_") + QLatin1String(campo));
-    e->setDataSource(&fonte);
-    e->setDataField(QLatin1String(campo));
-    return e;
-  };
+  auto ligado = [&](const char* campo) { return edit(QLatin1String(campo), &fonte); };
   TDBEdit* total = ligado("TOTAL");
   TDBEdit* estado = ligado("NOME_UF");
   EXPECT_EQ(total->Text(), QStringLiteral("7"));
@@ -727,14 +734,9 @@ TEST_F(DBControls, EnablingControlsAfterARoutineSetFieldsShowsOnlyWhatItChanged)
   TDBEdit* nome = edit(QStringLiteral("NOME"));
   TDBEdit* limite = edit(QStringLiteral("LIMITE"));
   TDBEdit* cep = edit(QStringLiteral("CEP"));
-  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
-  grid->setColumns({TColumn{QStringLiteral("ID"), QStringLiteral("Código")}, TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")},
-                    TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}});
-  grid->setDataSource(&ds);
-  form->resize(600, 400);
-  grid->setGeometry(0, 100, 500, 200);
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  TDBGrid* grid = shownGrid({TColumn{QStringLiteral("ID"), QStringLiteral("Código")}, TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")},
+                    TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}}, &ds);
+  ASSERT_NE(grid, nullptr);
   const int linha = grid->currentIndex().row();
   int avisos = 0;
   ds.onDataChange = [&](DataSource&, Field* f) { avisos += f ? 0 : 1; };
@@ -776,4 +778,307 @@ TEST_F(DBControls, EnablingControlsAfterARoutineSetFieldsShowsOnlyWhatItChanged)
   EXPECT_EQ(cep->Text(), QStringLiteral("88000100"));
   EXPECT_EQ(grid->currentIndex().row(), linha);
   ds.onDataChange = nullptr;
+}
+
+namespace {
+
+// Whether one of the grid's redraws since the spy began covers the cell (row, column).
+bool redrawn(const QSignalSpy& pintura, int row, int column) {
+  for (const QList<QVariant>& sinal : pintura) {
+    const auto de = sinal.at(0).value<QModelIndex>();
+    const auto ate = sinal.at(1).value<QModelIndex>();
+    if (de.row() <= row && row <= ate.row() && de.column() <= column && column <= ate.column())
+      return true;
+  }
+  return false;
+}
+
+QString cell(TCustomDBGrid* grid, int row, int column) {
+  return grid->model()->data(grid->model()->index(row, column), Qt::DisplayRole).toString();
+}
+
+}  // namespace
+
+// A field that another field's change or validation sets shows its new value in its control and its
+// grid cell, the controls and columns naming their fields in another case, with the controls enabled
+// and when they are enabled again after the routine.
+TEST_F(DBControls, AFieldMovedByAnotherFieldsHandlersShowsInItsControlAndCellNamedInAnyCase) {
+  TDBEdit* nome = edit(QStringLiteral("nome"));
+  TDBEdit* cep = edit(QStringLiteral("Cep"));
+  TDBEdit* cidade = edit(QStringLiteral("cidade"));
+  TDBGrid* grid = shownGrid({TColumn{QStringLiteral("id"), QStringLiteral("Código")}, TColumn{QStringLiteral("cep"), QStringLiteral("CEP")},
+                    TColumn{QStringLiteral("Cidade"), QStringLiteral("Cidade")}}, &ds);
+  ASSERT_NE(grid, nullptr);
+  const int linha = grid->currentIndex().row();
+  Field& fNome = q->fieldByName(QStringLiteral("NOME"));
+  Field& fCep = q->fieldByName(QStringLiteral("CEP"));
+  fNome.onChange = [&](Field& f) {
+    fCep.setAsString(f.asString().startsWith(QStringLiteral("Casa")) ? QStringLiteral("89800000") : QStringLiteral("89700000"));
+  };
+  fCep.onValidate = [&](Field& f) {
+    q->fieldByName(QStringLiteral("CIDADE")).setValue(f.asString() == QStringLiteral("89800000") ? 20 : 10);
+  };
+  q->edit();
+  QSignalSpy pintura(grid->model(), &QAbstractItemModel::dataChanged);
+  fNome.setAsString(QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(nome->Text(), QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("89700000"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("10"));
+  EXPECT_TRUE(redrawn(pintura, linha, 1));
+  EXPECT_TRUE(redrawn(pintura, linha, 2));
+  EXPECT_EQ(cell(grid, linha, 1), QStringLiteral("89700000"));
+  EXPECT_EQ(cell(grid, linha, 2), QStringLiteral("10"));
+  pintura.clear();
+  q->disableControls();
+  fNome.setAsString(QStringLiteral("Casa Norte"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("89700000"));
+  q->enableControls();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Casa Norte"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("89800000"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("20"));
+  EXPECT_TRUE(redrawn(pintura, linha, 1));
+  EXPECT_TRUE(redrawn(pintura, linha, 2));
+  EXPECT_EQ(cell(grid, linha, 1), QStringLiteral("89800000"));
+  fNome.onChange = nullptr;
+  fCep.onValidate = nullptr;
+  q->cancel();
+  EXPECT_EQ(cep->Text(), QStringLiteral("88000100"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("20"));
+}
+
+// Controls follow their data set when it is opened again with other fields, their source when it is
+// given another data set, and their own new field or source; a grid of the data set's own fields
+// shows the changed cell of the fields made at the new opening.
+TEST_F(DBControls, ControlsFollowNewFieldsAnotherDataSetAnotherFieldAndAnotherSource) {
+  MemTable a;
+  a.addField(FieldType::Integer, QStringLiteral("CODIGO"));
+  a.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  a.open();
+  a.appendRecord({1, QStringLiteral("Boi")});
+  a.first();
+  MemTable b;
+  b.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  b.addField(FieldType::Integer, QStringLiteral("CODIGO"));
+  b.open();
+  b.appendRecord({QStringLiteral("Vaca"), 2});
+  b.first();
+  DataSource fonte(&a);
+  DataSource outra(&a);
+  auto ligado = [&](const char* campo) { return edit(QLatin1String(campo), &fonte); };
+  TDBEdit* nome = ligado("NOME");
+  TDBEdit* codigo = ligado("codigo");
+  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
+  grid->setDataSource(&fonte);
+  a.edit();
+  a.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Novilha"));
+  EXPECT_EQ(nome->Text(), QStringLiteral("Novilha"));
+  a.cancel();
+  // Opened again with other fields: the name is now the second of three.
+  a.close();
+  a.clearFields();
+  a.addField(FieldType::String, QStringLiteral("UF"), 2);
+  a.addField(FieldType::String, QStringLiteral("NOME"), 20);
+  a.addField(FieldType::Integer, QStringLiteral("CODIGO"));
+  a.open();
+  a.appendRecord({QStringLiteral("SC"), QStringLiteral("Touro"), 5});
+  a.first();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Touro"));
+  a.edit();
+  QSignalSpy pintura(grid->model(), &QAbstractItemModel::dataChanged);
+  a.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Bezerro"));
+  a.fieldByName(QStringLiteral("CODIGO")).setValue(6);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Bezerro"));
+  EXPECT_EQ(codigo->Text(), QStringLiteral("6"));
+  EXPECT_TRUE(redrawn(pintura, 0, 1));
+  EXPECT_TRUE(redrawn(pintura, 0, 2));
+  EXPECT_EQ(cell(grid, 0, 1), QStringLiteral("Bezerro"));
+  a.cancel();
+  // The source given another data set.
+  fonte.setDataSet(&b);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Vaca"));
+  b.edit();
+  b.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Garrote"));
+  b.fieldByName(QStringLiteral("CODIGO")).setValue(3);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Garrote"));
+  EXPECT_EQ(codigo->Text(), QStringLiteral("3"));
+  // A control given another field.
+  nome->setDataField(QStringLiteral("CODIGO"));
+  b.fieldByName(QStringLiteral("CODIGO")).setValue(4);
+  EXPECT_EQ(nome->Text(), QStringLiteral("4"));
+  b.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Boi"));
+  EXPECT_EQ(nome->Text(), QStringLiteral("4"));
+  b.cancel();
+  // A control given another source, of the first data set.
+  codigo->setDataSource(&outra);
+  codigo->setDataField(QStringLiteral("uf"));
+  EXPECT_EQ(codigo->Text(), QStringLiteral("SC"));
+  a.edit();
+  a.fieldByName(QStringLiteral("UF")).setAsString(QStringLiteral("RS"));
+  EXPECT_EQ(codigo->Text(), QStringLiteral("RS"));
+  a.cancel();
+  grid->setDataSource(nullptr);
+  nome->setDataSource(nullptr);
+  codigo->setDataSource(nullptr);
+}
+
+// A routine that disables the controls twice and enables them once shows nothing yet; enabled at last,
+// or in the handler of the routine's exception, each control shows what the routine set; a routine
+// that posts shows the posted record, the grid on its row.
+TEST_F(DBControls, ARoutineNestedOrFailingOrPostingShowsWhatItSetWhenTheControlsAreEnabledAtLast) {
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  TDBEdit* limite = edit(QStringLiteral("LIMITE"));
+  TDBGrid* grid = shownGrid({TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")}, TColumn{QStringLiteral("LIMITE"), QStringLiteral("Limite")}}, &ds);
+  ASSERT_NE(grid, nullptr);
+  const int linha = grid->currentIndex().row();
+  q->edit();
+  q->disableControls();
+  q->disableControls();
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Acougue Leste"));
+  q->enableControls();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  q->fieldByName(QStringLiteral("LIMITE")).setAsFloat(2500);
+  q->enableControls();
+  EXPECT_EQ(nome->Text(), QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(limite->Text(), QStringLiteral("2.500,00"));
+  EXPECT_EQ(cell(grid, linha, 1), QStringLiteral("2.500,00"));
+  q->disableControls();
+  try {
+    q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Casa Oeste"));
+    throw std::runtime_error("falhou");
+  } catch (const std::runtime_error&) {
+    q->enableControls();
+  }
+  EXPECT_EQ(nome->Text(), QStringLiteral("Casa Oeste"));
+  q->disableControls();
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Casa Leste"));
+  q->post();
+  q->enableControls();
+  EXPECT_EQ(q->state(), DataSetState::Browse);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Casa Leste"));
+  EXPECT_EQ(limite->Text(), QStringLiteral("2.500,00"));
+  EXPECT_EQ(grid->currentIndex().row(), linha);
+  EXPECT_EQ(cell(grid, linha, 0), QStringLiteral("Casa Leste"));
+  EXPECT_EQ(stored(QStringLiteral("NOME")).toString(), QStringLiteral("Casa Leste"));
+}
+
+// A control's change event that destroys another control, or the controls' source, while the fields a
+// routine set are shown: what remains shows its field, nothing reaches what went.
+TEST_F(DBControls, AControlOrSourceDestroyedWhileTheChangedFieldsAreShownHearsNothingMore) {
+  auto fonte = std::make_unique<DataSource>(q.get());
+  auto ligado = [&](const char* campo) { return edit(QLatin1String(campo), fonte.get()); };
+  TDBEdit* nome = ligado("NOME");
+  TDBEdit* limite = ligado("LIMITE");
+  TDBEdit* cep = ligado("CEP");
+  auto* grid = new TDBGrid(form, form, QStringLiteral("DBGrid1"));
+  grid->setColumns({TColumn{QStringLiteral("NOME"), QStringLiteral("Nome")}, TColumn{QStringLiteral("CEP"), QStringLiteral("CEP")}});
+  grid->setDataSource(fonte.get());
+  nome->OnChange = [&](TComponent*) {
+    delete limite;
+    limite = nullptr;
+  };
+  q->edit();
+  q->disableControls();
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Acougue Leste"));
+  q->fieldByName(QStringLiteral("LIMITE")).setAsFloat(2500);
+  q->fieldByName(QStringLiteral("CEP")).setAsString(QStringLiteral("89700000"));
+  q->enableControls();
+  EXPECT_EQ(limite, nullptr);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Acougue Leste"));
+  EXPECT_EQ(cep->Text(), QStringLiteral("89700000"));
+  EXPECT_EQ(cell(grid, grid->currentIndex().row(), 1), QStringLiteral("89700000"));
+  // The source goes at the name's change: the postal code's control is no longer told.
+  nome->OnChange = [&](TComponent*) { fonte.reset(); };
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Casa Norte"));
+  EXPECT_EQ(fonte, nullptr);
+  q->fieldByName(QStringLiteral("CEP")).setAsString(QStringLiteral("89800000"));
+  EXPECT_EQ(cep->Text(), QString());
+  nome->OnChange = nullptr;
+  q->cancel();
+}
+
+// A grid's calculated column shows what a change of its fields made of it, in its cell and in the
+// footer's sum under it; a grid whose cell-text event shows other fields draws the whole row again.
+TEST_F(DBControls, AGridsCalculatedColumnAndFooterFollowTheFieldsTheyAreMadeOf) {
+  MemTable t;
+  t.addField(FieldType::Float, QStringLiteral("QTDE"));
+  t.addField(FieldType::Float, QStringLiteral("PRECO"));
+  t.addField(FieldType::Float, QStringLiteral("TOTAL"), 0, FieldKind::Calculated);
+  t.onCalcFields = [](DataSet& d) {
+    d.fieldByName(QStringLiteral("TOTAL")).setValue(d.fieldByName(QStringLiteral("QTDE")).asFloat() *
+                                                    d.fieldByName(QStringLiteral("PRECO")).asFloat());
+  };
+  t.open();
+  t.appendRecord({2.0, 3.5});
+  t.appendRecord({1.0, 10.0});
+  t.first();
+  DataSource fonte(&t);
+  auto* grid = shownGrid<TcxGridDBTableView>({TColumn{QStringLiteral("qtde"), QStringLiteral("Qtde")},
+                                              TColumn{QStringLiteral("Preco"), QStringLiteral("Preço")},
+                                              TColumn{QStringLiteral("TOTAL"), QStringLiteral("Total")}},
+                                             &fonte);
+  ASSERT_NE(grid, nullptr);
+  std::vector<TFooterSummary> rodape(1);
+  rodape[0] = {QStringLiteral("TOTAL"), TSummaryKind::skSum, QStringLiteral(",0.00")};
+  grid->setFooterSummaries(rodape);
+  const int linha = grid->currentIndex().row();
+  EXPECT_EQ(grid->footerTextOf(QStringLiteral("TOTAL")), QStringLiteral("17,00"));
+  QSignalSpy pintura(grid->model(), &QAbstractItemModel::dataChanged);
+  t.edit();
+  t.fieldByName(QStringLiteral("QTDE")).setAsFloat(4);
+  EXPECT_TRUE(redrawn(pintura, linha, 0));
+  EXPECT_TRUE(redrawn(pintura, linha, 2));
+  EXPECT_FALSE(redrawn(pintura, linha, 1));
+  EXPECT_EQ(cell(grid, linha, 2), QStringLiteral("14"));
+  pintura.clear();
+  t.disableControls();
+  t.fieldByName(QStringLiteral("PRECO")).setAsFloat(5);
+  t.enableControls();
+  EXPECT_TRUE(redrawn(pintura, linha, 1));
+  EXPECT_TRUE(redrawn(pintura, linha, 2));
+  EXPECT_EQ(cell(grid, linha, 2), QStringLiteral("20"));
+  t.post();
+  EXPECT_EQ(grid->footerTextOf(QStringLiteral("TOTAL")), QStringLiteral("30,00"));
+  // The price's cell shows the quantity too: the quantity's change draws it again.
+  grid->OnGetCellText = [&](TComponent*, const TGridCell& c, QString& texto) {
+    if (c.Column == 1)
+      texto += QStringLiteral(" x ") + t.fieldByName(QStringLiteral("QTDE")).asString();
+  };
+  pintura.clear();
+  t.edit();
+  t.fieldByName(QStringLiteral("QTDE")).setAsFloat(3);
+  EXPECT_TRUE(redrawn(pintura, linha, 1));
+  t.cancel();
+  grid->OnGetCellText = nullptr;
+  grid->setDataSource(nullptr);
+}
+
+// The lookup combo shows the list field of the key a routine sets, with the controls enabled and when
+// they are enabled again after it; its list follows the list's data set.
+TEST_F(DBControls, TheLookupComboShowsTheListFieldOfTheKeyARoutineSets) {
+  Query cidades(conn.get());
+  cidades.sql().setText(QStringLiteral("SELECT CODIGO, NOME FROM T_CIDADE ORDER BY NOME"));
+  cidades.open();
+  DataSource dsCidades(&cidades);
+  auto* cidade = new TDBLookupComboBox(form, form, QStringLiteral("DBLookupComboBox1"));
+  cidade->KeyField = QStringLiteral("codigo");
+  cidade->ListField = QStringLiteral("NOME");
+  cidade->setListSource(&dsCidades);
+  cidade->setDataSource(&ds);
+  cidade->setDataField(QStringLiteral("Cidade"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Concórdia"));
+  q->edit();
+  q->fieldByName(QStringLiteral("CIDADE")).setValue(10);
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+  q->disableControls();
+  q->fieldByName(QStringLiteral("CIDADE")).setValue(20);
+  q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Casa Leste"));
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Chapecó"));
+  q->enableControls();
+  EXPECT_EQ(cidade->Text(), QStringLiteral("Concórdia"));
+  q->cancel();
+  conn->execute(QStringLiteral("INSERT INTO T_CIDADE VALUES (30, 'Xanxerê')"));
+  cidades.close();
+  cidades.open();
+  EXPECT_EQ(cidade->Items(), (QStringList{QStringLiteral("Chapecó"), QStringLiteral("Concórdia"), QStringLiteral("Xanxerê")}));
+  cidade->setListSource(nullptr);
 }
