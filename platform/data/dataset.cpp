@@ -46,6 +46,23 @@ struct DataSet::LifeGuard {
   }
   LifeGuard(const LifeGuard&) = delete;
   LifeGuard& operator=(const LifeGuard&) = delete;
+  // Ends a scope that runs handlers over rows; the outermost one does a close a handler asked for
+  // meanwhile. False when the data set is closed so.
+  static bool leave(DataSet& d) {
+    if (--d.rebuilding_ > 0 || !d.closeAfterRebuild_)
+      return !d.closeAfterRebuild_;
+    d.closeAfterRebuild_ = false;
+    d.view_.clear();
+    d.close();
+    return false;
+  }
+  // The current row's calculated fields computed again; false when their handler closed or freed the
+  // data set: the caller returns at once.
+  static bool resynced(DataSet& d) {
+    LifeGuard guard(d);
+    d.resync();
+    return !guard.gone && d.isActive();
+  }
   DataSet* ds;
   LifeGuard* outer;
   bool gone = false;
@@ -465,8 +482,8 @@ void DataSet::setFieldValue(Field& f, const QVariant& converted) {
     }
   }
   modified_ = true;
-  if (hasCalc_ && buffer_)
-    computeCalcFields(*buffer_);
+  if (hasCalc_ && buffer_ && !computeCalcFields(*buffer_))
+    return;
   if (f.onChange)
     f.onChange(f);
   notify(DataEvent::RecordChanged, &f);
@@ -478,8 +495,11 @@ bool DataSet::computeCalcFields(Row& row) {
   LifeGuard guard(*this);
   Row* savedOverride = readOverride_;
   readOverride_ = &row;
-  ReadScope scope(state_, DataSetState::CalcFields, guard.gone);
+  // A close the handler asks for waits until it returns, wherever the row is read (a grid's cell, a
+  // scroll, a field set, a search): the row it reads stays whole meanwhile.
+  ++rebuilding_;
   try {
+    ReadScope scope(state_, DataSetState::CalcFields, guard.gone);
     for (Field* f : fields_) {
       if (f->fieldKind() == FieldKind::Calculated) {
         row.values.set(f->index_, QVariant());
@@ -504,14 +524,20 @@ bool DataSet::computeCalcFields(Row& row) {
     if (onCalcFields)
       onCalcFields(*this);
   } catch (...) {
-    if (!guard.gone)
+    if (!guard.gone) {
       readOverride_ = savedOverride;
+      // The error is the one to report; the close asked for still happens.
+      try {
+        LifeGuard::leave(*this);
+      } catch (...) {
+      }
+    }
     throw;
   }
   if (guard.gone)
     return false;
   readOverride_ = savedOverride;
-  return true;
+  return LifeGuard::leave(*this);
 }
 
 void DataSet::resync() {
@@ -567,7 +593,8 @@ void DataSet::open() {
   bof_ = true;
   eof_ = view_.empty();
   modified_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::ActiveChanged);
   callEvent(afterOpen);
   if (!view_.empty())
@@ -687,14 +714,6 @@ bool DataSet::rowPasses(Row& row) {
 bool DataSet::rebuildView() {
   LifeGuard guard(*this);
   // A close asked for by a handler stops the walk at that row; the outermost rebuild then closes.
-  auto closeIfAsked = [this] {
-    if (--rebuilding_ > 0 || !closeAfterRebuild_)
-      return !closeAfterRebuild_;
-    closeAfterRebuild_ = false;
-    view_.clear();
-    close();
-    return false;
-  };
   ++rebuilding_;
   view_.clear();
   try {
@@ -714,7 +733,7 @@ bool DataSet::rebuildView() {
     if (!guard.gone && closeAfterRebuild_ && rebuilding_ == 1) {
       // The error is the one to report; the close asked for still happens.
       try {
-        closeIfAsked();
+        LifeGuard::leave(*this);
       } catch (...) {
       }
     } else if (!guard.gone) {
@@ -746,7 +765,7 @@ bool DataSet::rebuildView() {
       sorted[r] = view_[order[r]];
     view_ = std::move(sorted);
   }
-  return closeIfAsked();
+  return LifeGuard::leave(*this);
 }
 
 int DataSet::viewIndexOf(quint64 id) const {
@@ -826,7 +845,8 @@ void DataSet::first() {
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetChanged);
   callEvent(afterScroll);
 }
@@ -838,7 +858,8 @@ void DataSet::last() {
   cur_ = int(view_.size()) - 1;
   eof_ = true;
   bof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetChanged);
   callEvent(afterScroll);
 }
@@ -864,7 +885,8 @@ int DataSet::moveBy(int distance) {
     }
     moved = target - cur_;
     cur_ = target;
-    resync();
+    if (!LifeGuard::resynced(*this))
+      return 0;
     notify(DataEvent::DataSetScrolled);
     callEvent(afterScroll);
   }
@@ -882,7 +904,8 @@ void DataSet::setRecNo(int recNo) {
   callEvent(beforeScroll);
   cur_ = target;
   bof_ = eof_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetScrolled);
   callEvent(afterScroll);
 }
@@ -921,7 +944,8 @@ void DataSet::beginInsert(bool append) {
   modified_ = false;
   notify(DataEvent::StateChanged);
   try {
-    computeCalcFields(*buffer_);
+    if (!computeCalcFields(*buffer_))
+      return;
     callEvent(onNewRecord);
   } catch (...) {
     buffer_.reset();
@@ -976,7 +1000,8 @@ void DataSet::post() {
   state_ = DataSetState::Browse;
   modified_ = false;
   bof_ = eof_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
   callEvent(afterPost);
@@ -1039,7 +1064,8 @@ void DataSet::keepEditAsStored() {
   bof_ = eof_ = false;
   if (!placeInView(stored, cur_))
     return;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
 }
@@ -1056,7 +1082,8 @@ void DataSet::cancel() {
   if (wasInsert)
     cur_ = view_.empty() ? -1 : std::clamp(savedCur_, 0, int(view_.size()) - 1);
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
   callEvent(afterCancel);
@@ -1102,7 +1129,8 @@ void DataSet::deleteRecord() {
   state_ = DataSetState::Browse;
   modified_ = false;
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   if (wasEdit)
     notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
@@ -1132,7 +1160,8 @@ bool DataSet::matches(Row& row, const std::vector<Field*>& keys, const QVariantL
   for (size_t i = 0; i < keys.size(); ++i) {
     Field* f = keys[i];
     if (f->isCalculated() && !calcDone) {
-      computeCalcFields(row);
+      if (!computeCalcFields(row))
+        return false;
       calcDone = true;
     }
     const QVariant v = row.values.at(f->index_);
@@ -1170,12 +1199,17 @@ bool DataSet::locate(const QString& keyFields, const QVariant& keyValues, Locate
   checkBrowseMode();
   const auto keys = fieldList(keyFields);
   const QVariantList values = toValueList(keyValues, int(keys.size()));
+  LifeGuard guard(*this);
   for (int i = 0; i < int(view_.size()); ++i) {
-    if (matches(*view_[i], keys, values, options)) {
+    const bool found = matches(*view_[i], keys, values, options);
+    if (guard.gone || !isActive())
+      return false;  // a calculated field's handler closed or freed the data set
+    if (found) {
       callEvent(beforeScroll);
       cur_ = i;
       bof_ = eof_ = false;
-      resync();
+      if (!LifeGuard::resynced(*this))
+        return false;
       notify(DataEvent::DataSetScrolled);
       callEvent(afterScroll);
       return true;
@@ -1189,8 +1223,13 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariant& keyValues, co
   const auto keys = fieldList(keyFields);
   const auto results = fieldList(resultFields);
   const QVariantList values = toValueList(keyValues, int(keys.size()));
-  for (Row* r : view_) {
-    if (matches(*r, keys, values, {})) {
+  LifeGuard guard(*this);
+  for (size_t i = 0; i < view_.size(); ++i) {
+    Row* r = view_[i];
+    const bool found = matches(*r, keys, values, {});
+    if (guard.gone || !isActive())
+      return {};  // a calculated field's handler closed or freed the data set
+    if (found) {
       if (std::any_of(results.begin(), results.end(), [](Field* f) { return f->isCalculated(); }) &&
           !computeCalcFields(*r))
         return {};
@@ -1237,7 +1276,8 @@ void DataSet::gotoBookmark(const Bookmark& b) {
   callEvent(beforeScroll);
   cur_ = idx;
   bof_ = eof_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetScrolled);
   callEvent(afterScroll);
 }
@@ -1390,7 +1430,8 @@ void DataSet::cancelUpdates() {
     idx = view_.empty() ? -1 : std::clamp(cur_, 0, int(view_.size()) - 1);
   cur_ = idx;
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetChanged);
 }
 
@@ -1414,7 +1455,8 @@ bool DataSet::resort() {
   const int idx = id ? viewIndexOf(id) : -1;
   cur_ = idx >= 0 ? idx : (view_.empty() ? -1 : 0);
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return false;
   notify(DataEvent::DataSetChanged);
   return true;
 }

@@ -122,4 +122,94 @@ TEST(DataSetRebuild, AHandlerThatClosesItsDataSetWhileARowIsPostedEndsThePostClo
   }
 }
 
+// The calculated fields are computed outside a rebuild too: for a grid's cell of another row, on a
+// scroll, after a field is set and while a key is searched. A handler that closes its data set there
+// leaves it closed and the action returns; one that frees it leaves nothing touched afterwards.
+enum class Action { GridCell, Scroll, SetField, Locate, Lookup };
+
+struct ActionCase {
+  Action action;
+  const char* name;
+};
+
+const ActionCase kActions[] = {{Action::GridCell, "grid cell"},
+                               {Action::Scroll, "scroll"},
+                               {Action::SetField, "field set"},
+                               {Action::Locate, "locate"},
+                               {Action::Lookup, "lookup"}};
+
+// ROTULO is NOME with a mark; `action` runs from the handler once armed, on the row whose code is 2
+// (the one edited, when a field is set).
+void arm(MemTable& t, bool& armed, std::function<void(DataSet&)> action) {
+  t.onCalcFields = [&armed, action](DataSet& d) {
+    d.fieldByName(QStringLiteral("ROTULO")).setValue(d.fieldByName(QStringLiteral("NOME")).asString() + u'!');
+    if (armed && d.fieldByName(QStringLiteral("CODIGO")).asInteger() == 2) {
+      armed = false;
+      action(d);
+    }
+  };
+}
+
+// Runs the action; true when it found what it looked for (a scroll and a field set look for nothing).
+bool run(MemTable& t, Action a) {
+  switch (a) {
+    case Action::GridCell: return t.valueAt(1, t.fieldByName(QStringLiteral("ROTULO")).index()).isValid();
+    case Action::Scroll: t.next(); return false;
+    case Action::SetField: t.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Beatriz")); return false;
+    case Action::Locate: return t.locate(QStringLiteral("ROTULO"), QStringLiteral("Bruno!"));
+    case Action::Lookup: return t.lookup(QStringLiteral("ROTULO"), QStringLiteral("Bruno!"), QStringLiteral("CODIGO")).isValid();
+  }
+  return false;
+}
+
+TEST(DataSetRebuild, ACalculatedFieldHandlerThatClosesItsDataSetOutsideARebuildLeavesItClosed) {
+  for (const ActionCase& c : kActions) {
+    SCOPED_TRACE(c.name);
+    MemTable t;
+    filled(&t, kNomes, true);
+    bool armed = false;
+    arm(t, armed, [](DataSet& d) { d.close(); });
+    t.first();
+    if (c.action == Action::SetField) {
+      t.next();
+      t.edit();
+    }
+    bool scrolled = false, closed = false;
+    t.afterScroll = [&](DataSet&) { scrolled = true; };
+    t.afterClose = [&](DataSet&) { closed = true; };
+    armed = true;
+    EXPECT_FALSE(run(t, c.action));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(t.isActive());
+    EXPECT_EQ(t.state(), DataSetState::Inactive);
+    EXPECT_FALSE(scrolled);
+    EXPECT_EQ(t.recordCount(), 0);
+    // Nothing is left half open: a post has nothing to post, and the data set opens again whole.
+    EXPECT_THROW(t.post(), DataError);
+    t.onCalcFields = nullptr;
+    t.open();
+    t.appendRecord({9, QStringLiteral("Eva")});
+    EXPECT_EQ(t.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Eva"));
+  }
+}
+
+TEST(DataSetRebuild, ACalculatedFieldHandlerThatFreesItsDataSetOutsideARebuildTouchesItNoMore) {
+  for (const ActionCase& c : kActions) {
+    SCOPED_TRACE(c.name);
+    auto* t = filled(new MemTable, kNomes, true);
+    bool armed = false, freed = false;
+    arm(*t, armed, [&](DataSet& d) {
+      freed = true;
+      delete &d;
+    });
+    if (c.action == Action::SetField) {
+      t->next();
+      t->edit();
+    }
+    armed = true;
+    EXPECT_FALSE(run(*t, c.action));
+    EXPECT_TRUE(freed);
+  }
+}
+
 }  // namespace
