@@ -47,14 +47,22 @@ struct DataSet::LifeGuard {
   LifeGuard(const LifeGuard&) = delete;
   LifeGuard& operator=(const LifeGuard&) = delete;
   // Ends a scope that runs handlers over rows; the outermost one does a close a handler asked for
-  // meanwhile. False when the data set is closed so.
-  static bool leave(DataSet& d) {
+  // meanwhile, and opens the data set again when the handler opened it after its close. False when
+  // the data set is closed (or opened again) so: the caller returns at once.
+  static bool leave(DataSet& d, const LifeGuard& scope) {
     if (--d.rebuilding_ > 0 || !d.closeAfterRebuild_)
       return !d.closeAfterRebuild_;
     d.closeAfterRebuild_ = false;
     d.view_.clear();
     d.close();
+    if (scope.reopen && !scope.gone)
+      d.open();
     return false;
+  }
+  // Every scope running now, as a handler changes what the pending close is followed by.
+  static void markReopen(DataSet& d, bool reopen) {
+    for (LifeGuard* g = d.guards_; g; g = g->outer)
+      g->reopen = reopen;
   }
   // The current row's calculated fields computed again; false when their handler closed or freed the
   // data set: the caller returns at once.
@@ -66,6 +74,10 @@ struct DataSet::LifeGuard {
   DataSet* ds;
   LifeGuard* outer;
   bool gone = false;
+  // A walk over the rows for the view: a rebuild begun by a handler meanwhile makes it `superseded`.
+  bool walk = false;
+  bool superseded = false;
+  bool reopen = false;  // a handler opened the data set again after asking for its close
 };
 
 namespace {
@@ -528,7 +540,7 @@ bool DataSet::computeCalcFields(Row& row) {
       readOverride_ = savedOverride;
       // The error is the one to report; the close asked for still happens.
       try {
-        LifeGuard::leave(*this);
+        LifeGuard::leave(*this, guard);
       } catch (...) {
       }
     }
@@ -537,7 +549,7 @@ bool DataSet::computeCalcFields(Row& row) {
   if (guard.gone)
     return false;
   readOverride_ = savedOverride;
-  return LifeGuard::leave(*this);
+  return LifeGuard::leave(*this, guard);
 }
 
 void DataSet::resync() {
@@ -564,8 +576,13 @@ void DataSet::checkActive() const {
 }
 
 void DataSet::open() {
-  if (isActive())
+  if (isActive()) {
+    // Closed by a handler while rows are read, the data set is still open until that is over: it
+    // opens again right after the close.
+    if (closeAfterRebuild_)
+      LifeGuard::markReopen(*this, true);
     return;
+  }
   callEvent(beforeOpen);
   changed_.clear();
   view_.clear();
@@ -606,6 +623,7 @@ void DataSet::close() {
     return;
   if (rebuilding_ > 0) {
     closeAfterRebuild_ = true;
+    LifeGuard::markReopen(*this, false);
     return;
   }
   callEvent(beforeClose);
@@ -688,9 +706,12 @@ bool DataSet::needsView() const { return filtered_ || !sortFields_.empty(); }
 bool DataSet::rowPasses(Row& row) {
   if (!filtered_ || (!filterExpr_ && !onFilterRecord))
     return true;
-  if (hasCalc_ && !computeCalcFields(row))
-    return false;
+  // The row is read again only while no rebuild begun by the handlers has replaced this walk (and
+  // perhaps the row itself).
   LifeGuard guard(*this);
+  guard.walk = true;
+  if (hasCalc_ && (!computeCalcFields(row) || guard.superseded))
+    return false;
   Row* savedOverride = readOverride_;
   readOverride_ = &row;
   bool accept = true;
@@ -712,7 +733,13 @@ bool DataSet::rowPasses(Row& row) {
 }
 
 bool DataSet::rebuildView() {
+  // A rebuild begun by a handler while another walks the rows is the one that counts: the walks
+  // outside it stop and keep its view.
+  for (LifeGuard* g = guards_; g; g = g->outer)
+    if (g->walk)
+      g->superseded = true;
   LifeGuard guard(*this);
+  guard.walk = true;
   // A close asked for by a handler stops the walk at that row; the outermost rebuild then closes.
   ++rebuilding_;
   view_.clear();
@@ -724,6 +751,8 @@ bool DataSet::rebuildView() {
       const bool passes = rowPasses(*r);
       if (guard.gone)
         return false;
+      if (guard.superseded)
+        return LifeGuard::leave(*this, guard);  // the view is the newer rebuild's
       if (closeAfterRebuild_)
         break;
       if (passes)
@@ -733,7 +762,7 @@ bool DataSet::rebuildView() {
     if (!guard.gone && closeAfterRebuild_ && rebuilding_ == 1) {
       // The error is the one to report; the close asked for still happens.
       try {
-        LifeGuard::leave(*this);
+        LifeGuard::leave(*this, guard);
       } catch (...) {
       }
     } else if (!guard.gone) {
@@ -765,7 +794,7 @@ bool DataSet::rebuildView() {
       sorted[r] = view_[order[r]];
     view_ = std::move(sorted);
   }
-  return LifeGuard::leave(*this);
+  return LifeGuard::leave(*this, guard);
 }
 
 int DataSet::viewIndexOf(quint64 id) const {

@@ -6,6 +6,7 @@
 #include "platform/data/tests/testsupport.h"
 
 #include <QStringList>
+#include <utility>
 
 using namespace zorda::data;
 
@@ -119,6 +120,52 @@ TEST(DataSetRebuild, AHandlerThatClosesItsDataSetWhileARowIsPostedEndsThePostClo
     t.post();
     EXPECT_FALSE(t.isActive());
     EXPECT_FALSE(afterPost);
+  }
+}
+
+TEST(DataSetRebuild, AHandlerThatClosesAndOpensItsDataSetEndsItOpen) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemTable t;
+    filled(&t, kNomes, c.handler == Handler::Calculated);
+    QStringList seen;
+    bool once = true;
+    int opened = 0;
+    t.afterOpen = [&](DataSet&) { ++opened; };
+    onSecondRow(t, c.handler, seen, [&](DataSet& d) {
+      if (!std::exchange(once, false))
+        return;
+      d.close();
+      d.open();
+    });
+    t.setFiltered(true);
+    EXPECT_TRUE(t.isActive());
+    EXPECT_EQ(t.state(), DataSetState::Browse);
+    EXPECT_EQ(opened, 1);
+    // A memory table opens again empty; rows added afterwards are kept as usual.
+    t.appendRecord({9, QStringLiteral("Eva")});
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Eva"));
+  }
+}
+
+TEST(DataSetRebuild, AFilterChangedByAHandlerDuringARebuildGivesTheRowsOfTheNewFilterOnce) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemTable t;
+    filled(&t, kNomes, c.handler == Handler::Calculated);
+    QStringList seen;
+    bool once = true;
+    onSecondRow(t, c.handler, seen, [&](DataSet& d) {
+      if (std::exchange(once, false))
+        d.setFilter(QStringLiteral("CODIGO > 1"));
+    });
+    t.setFiltered(true);
+    QStringList codigos;
+    for (t.first(); !t.eof(); t.next())
+      codigos << t.fieldByName(QStringLiteral("CODIGO")).asString();
+    EXPECT_EQ(codigos, (QStringList{"2", "3", "4"}));
+    EXPECT_EQ(t.recordCount(), 3);
   }
 }
 
