@@ -2,7 +2,9 @@
 // of visible rows again: the rebuild stops at that row, a close is done once the rebuild is over, and
 // a freed data set is not touched again.
 
+#include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
+#include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
 
 #include <QStringList>
@@ -166,6 +168,50 @@ TEST(DataSetRebuild, AFilterChangedByAHandlerDuringARebuildGivesTheRowsOfTheNewF
       codigos << t.fieldByName(QStringLiteral("CODIGO")).asString();
     EXPECT_EQ(codigos, (QStringList{"2", "3", "4"}));
     EXPECT_EQ(t.recordCount(), 3);
+  }
+}
+
+// A master's handler that lets go of the link to its detail, or of the detail itself, while the
+// master's rows are read: the master follows on without either, and a detail kept follows no more.
+TEST(DataSetRebuild, AHandlerThatFreesTheLinkOrTheDetailLeavesTheMasterWhole) {
+  for (const bool freesDetail : {false, true}) {
+    SCOPED_TRACE(freesDetail ? "detail" : "link");
+    zorda::data::testing::TempDatabase db;
+    auto conn = db.connect();
+    conn->execute(QStringLiteral("CREATE TABLE T_PED (ID_PEDIDO NUMBER(10), CLIENTE VARCHAR2(20))"));
+    conn->execute(QStringLiteral("CREATE TABLE T_ITEM_PED (ID_PEDIDO NUMBER(10), PRODUTO VARCHAR2(20))"));
+    for (const char* sql : {"INSERT INTO T_PED VALUES (1, 'A')", "INSERT INTO T_PED VALUES (2, 'B')",
+                            "INSERT INTO T_PED VALUES (3, 'C')", "INSERT INTO T_ITEM_PED VALUES (1, 'Picanha')",
+                            "INSERT INTO T_ITEM_PED VALUES (2, 'Alcatra')"})
+      conn->execute(QString::fromLatin1(sql));
+    Query master(conn.get());
+    master.sql().setText(QStringLiteral("SELECT * FROM T_PED ORDER BY ID_PEDIDO"));
+    auto source = std::make_unique<DataSource>(&master);
+    auto detail = std::make_unique<Query>(conn.get());
+    detail->sql().setText(QStringLiteral("SELECT PRODUTO FROM T_ITEM_PED WHERE ID_PEDIDO = :ID_PEDIDO"));
+    detail->setDataSource(source.get());
+    master.open();
+    detail->open();
+    ASSERT_EQ(detail->fieldByName(QStringLiteral("PRODUTO")).asString(), QStringLiteral("Picanha"));
+    master.onFilterRecord = [&](DataSet& d, bool& accept) {
+      accept = d.fieldByName(QStringLiteral("ID_PEDIDO")).asInteger() != 1;
+      if (d.fieldByName(QStringLiteral("ID_PEDIDO")).asInteger() == 2) {
+        if (freesDetail)
+          detail.reset();
+        else
+          source.reset();
+      }
+    };
+    master.setFiltered(true);
+    EXPECT_EQ(master.recordCount(), 2);
+    EXPECT_EQ(master.fieldByName(QStringLiteral("CLIENTE")).asString(), QStringLiteral("B"));
+    master.next();
+    EXPECT_EQ(master.fieldByName(QStringLiteral("CLIENTE")).asString(), QStringLiteral("C"));
+    if (!freesDetail) {
+      // The detail kept its rows as they were when the link went.
+      ASSERT_TRUE(detail->isActive());
+      EXPECT_EQ(detail->fieldByName(QStringLiteral("PRODUTO")).asString(), QStringLiteral("Picanha"));
+    }
   }
 }
 
