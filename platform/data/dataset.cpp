@@ -65,11 +65,12 @@ struct DataSet::LifeGuard {
       g->reopen = reopen;
   }
   // The current row's calculated fields computed again; false when their handler closed or freed the
-  // data set: the caller returns at once.
+  // data set (or closed and opened it again, its own events then told): the caller returns at once.
   static bool resynced(DataSet& d) {
     LifeGuard guard(d);
+    const auto opened = d.generation_;
     d.resync();
-    return !guard.gone && d.isActive();
+    return !guard.gone && d.isActive() && d.generation_ == opened;
   }
   DataSet* ds;
   LifeGuard* outer;

@@ -305,4 +305,24 @@ TEST(DataSetRebuild, ACalculatedFieldHandlerThatFreesItsDataSetOutsideARebuildTo
   }
 }
 
+TEST(DataSetRebuild, ACalculatedFieldHandlerThatClosesAndOpensItsDataSetOnAScrollEndsItOpenAndTheScrollReturns) {
+  MemTable t;
+  filled(&t, kNomes, true);
+  bool armed = false;
+  arm(t, armed, [](DataSet& d) {
+    d.close();
+    d.open();
+  });
+  int opened = 0, scrolled = 0;
+  t.afterOpen = [&](DataSet&) { ++opened; };
+  t.afterScroll = [&](DataSet&) { ++scrolled; };
+  armed = true;
+  t.next();
+  EXPECT_TRUE(t.isActive());
+  EXPECT_EQ(t.state(), DataSetState::Browse);
+  EXPECT_EQ(opened, 1);
+  // The open told its own events; the scroll that led to it tells none after it.
+  EXPECT_EQ(scrolled, 0);
+}
+
 }  // namespace
