@@ -46,9 +46,39 @@ struct DataSet::LifeGuard {
   }
   LifeGuard(const LifeGuard&) = delete;
   LifeGuard& operator=(const LifeGuard&) = delete;
+  // Ends a scope that runs handlers over rows; the outermost one does a close a handler asked for
+  // meanwhile, and opens the data set again when the handler opened it after its close. False when
+  // the data set is closed (or opened again) so: the caller returns at once.
+  static bool leave(DataSet& d, const LifeGuard& scope) {
+    if (--d.rebuilding_ > 0 || !d.closeAfterRebuild_)
+      return !d.closeAfterRebuild_;
+    d.closeAfterRebuild_ = false;
+    d.view_.clear();
+    d.close();
+    if (scope.reopen && !scope.gone)
+      d.open();
+    return false;
+  }
+  // Every scope running now, as a handler changes what the pending close is followed by.
+  static void markReopen(DataSet& d, bool reopen) {
+    for (LifeGuard* g = d.guards_; g; g = g->outer)
+      g->reopen = reopen;
+  }
+  // The current row's calculated fields computed again; false when their handler closed or freed the
+  // data set (or closed and opened it again, its own events then told): the caller returns at once.
+  static bool resynced(DataSet& d) {
+    LifeGuard guard(d);
+    const auto opened = d.generation_;
+    d.resync();
+    return !guard.gone && d.isActive() && d.generation_ == opened;
+  }
   DataSet* ds;
   LifeGuard* outer;
   bool gone = false;
+  // A walk over the rows for the view: a rebuild begun by a handler meanwhile makes it `superseded`.
+  bool walk = false;
+  bool superseded = false;
+  bool reopen = false;  // a handler opened the data set again after asking for its close
 };
 
 namespace {
@@ -472,7 +502,8 @@ void DataSet::setFieldValue(Field& f, const QVariant& converted) {
     for (Field* d : fields_)
       if (d->fieldKind() == FieldKind::Calculated || d->fieldKind() == FieldKind::Lookup)
         derived.emplace_back(d, buffer_->values.at(d->index_));
-    computeCalcFields(*buffer_);
+    if (!computeCalcFields(*buffer_))
+      return;  // the handler closed or freed the data set
   }
   if (f.onChange)
     f.onChange(f);
@@ -488,8 +519,11 @@ bool DataSet::computeCalcFields(Row& row) {
   LifeGuard guard(*this);
   Row* savedOverride = readOverride_;
   readOverride_ = &row;
-  ReadScope scope(state_, DataSetState::CalcFields, guard.gone);
+  // A close the handler asks for waits until it returns, wherever the row is read (a grid's cell, a
+  // scroll, a field set, a search): the row it reads stays whole meanwhile.
+  ++rebuilding_;
   try {
+    ReadScope scope(state_, DataSetState::CalcFields, guard.gone);
     for (Field* f : fields_) {
       if (f->fieldKind() == FieldKind::Calculated) {
         row.values.set(f->index_, QVariant());
@@ -514,14 +548,20 @@ bool DataSet::computeCalcFields(Row& row) {
     if (onCalcFields)
       onCalcFields(*this);
   } catch (...) {
-    if (!guard.gone)
+    if (!guard.gone) {
       readOverride_ = savedOverride;
+      // The error is the one to report; the close asked for still happens.
+      try {
+        LifeGuard::leave(*this, guard);
+      } catch (...) {
+      }
+    }
     throw;
   }
   if (guard.gone)
     return false;
   readOverride_ = savedOverride;
-  return true;
+  return LifeGuard::leave(*this, guard);
 }
 
 void DataSet::resync() {
@@ -548,8 +588,13 @@ void DataSet::checkActive() const {
 }
 
 void DataSet::open() {
-  if (isActive())
+  if (isActive()) {
+    // Closed by a handler while rows are read, the data set is still open until that is over: it
+    // opens again right after the close.
+    if (closeAfterRebuild_)
+      LifeGuard::markReopen(*this, true);
     return;
+  }
   callEvent(beforeOpen);
   changed_.clear();
   view_.clear();
@@ -577,7 +622,8 @@ void DataSet::open() {
   bof_ = true;
   eof_ = view_.empty();
   modified_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::ActiveChanged);
   callEvent(afterOpen);
   if (!view_.empty())
@@ -589,6 +635,7 @@ void DataSet::close() {
     return;
   if (rebuilding_ > 0) {
     closeAfterRebuild_ = true;
+    LifeGuard::markReopen(*this, false);
     return;
   }
   callEvent(beforeClose);
@@ -671,9 +718,12 @@ bool DataSet::needsView() const { return filtered_ || !sortFields_.empty(); }
 bool DataSet::rowPasses(Row& row) {
   if (!filtered_ || (!filterExpr_ && !onFilterRecord))
     return true;
-  if (hasCalc_ && !computeCalcFields(row))
-    return false;
+  // The row is read again only while no rebuild begun by the handlers has replaced this walk (and
+  // perhaps the row itself).
   LifeGuard guard(*this);
+  guard.walk = true;
+  if (hasCalc_ && (!computeCalcFields(row) || guard.superseded))
+    return false;
   Row* savedOverride = readOverride_;
   readOverride_ = &row;
   bool accept = true;
@@ -695,16 +745,14 @@ bool DataSet::rowPasses(Row& row) {
 }
 
 bool DataSet::rebuildView() {
+  // A rebuild begun by a handler while another walks the rows is the one that counts: the walks
+  // outside it stop and keep its view.
+  for (LifeGuard* g = guards_; g; g = g->outer)
+    if (g->walk)
+      g->superseded = true;
   LifeGuard guard(*this);
+  guard.walk = true;
   // A close asked for by a handler stops the walk at that row; the outermost rebuild then closes.
-  auto closeIfAsked = [this] {
-    if (--rebuilding_ > 0 || !closeAfterRebuild_)
-      return !closeAfterRebuild_;
-    closeAfterRebuild_ = false;
-    view_.clear();
-    close();
-    return false;
-  };
   ++rebuilding_;
   view_.clear();
   try {
@@ -715,6 +763,8 @@ bool DataSet::rebuildView() {
       const bool passes = rowPasses(*r);
       if (guard.gone)
         return false;
+      if (guard.superseded)
+        return LifeGuard::leave(*this, guard);  // the view is the newer rebuild's
       if (closeAfterRebuild_)
         break;
       if (passes)
@@ -724,7 +774,7 @@ bool DataSet::rebuildView() {
     if (!guard.gone && closeAfterRebuild_ && rebuilding_ == 1) {
       // The error is the one to report; the close asked for still happens.
       try {
-        closeIfAsked();
+        LifeGuard::leave(*this, guard);
       } catch (...) {
       }
     } else if (!guard.gone) {
@@ -756,7 +806,7 @@ bool DataSet::rebuildView() {
       sorted[r] = view_[order[r]];
     view_ = std::move(sorted);
   }
-  return closeIfAsked();
+  return LifeGuard::leave(*this, guard);
 }
 
 int DataSet::viewIndexOf(quint64 id) const {
@@ -836,7 +886,8 @@ void DataSet::first() {
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetChanged);
   callEvent(afterScroll);
 }
@@ -848,7 +899,8 @@ void DataSet::last() {
   cur_ = int(view_.size()) - 1;
   eof_ = true;
   bof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetChanged);
   callEvent(afterScroll);
 }
@@ -874,7 +926,8 @@ int DataSet::moveBy(int distance) {
     }
     moved = target - cur_;
     cur_ = target;
-    resync();
+    if (!LifeGuard::resynced(*this))
+      return 0;
     notify(DataEvent::DataSetScrolled);
     callEvent(afterScroll);
   }
@@ -892,7 +945,8 @@ void DataSet::setRecNo(int recNo) {
   callEvent(beforeScroll);
   cur_ = target;
   bof_ = eof_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetScrolled);
   callEvent(afterScroll);
 }
@@ -931,7 +985,8 @@ void DataSet::beginInsert(bool append) {
   modified_ = false;
   notify(DataEvent::StateChanged);
   try {
-    computeCalcFields(*buffer_);
+    if (!computeCalcFields(*buffer_))
+      return;
     callEvent(onNewRecord);
   } catch (...) {
     buffer_.reset();
@@ -986,7 +1041,8 @@ void DataSet::post() {
   state_ = DataSetState::Browse;
   modified_ = false;
   bof_ = eof_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
   callEvent(afterPost);
@@ -1049,7 +1105,8 @@ void DataSet::keepEditAsStored() {
   bof_ = eof_ = false;
   if (!placeInView(stored, cur_))
     return;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
 }
@@ -1066,7 +1123,8 @@ void DataSet::cancel() {
   if (wasInsert)
     cur_ = view_.empty() ? -1 : std::clamp(savedCur_, 0, int(view_.size()) - 1);
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
   callEvent(afterCancel);
@@ -1112,7 +1170,8 @@ void DataSet::deleteRecord() {
   state_ = DataSetState::Browse;
   modified_ = false;
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   if (wasEdit)
     notify(DataEvent::StateChanged);
   notify(DataEvent::DataSetChanged);
@@ -1142,7 +1201,8 @@ bool DataSet::matches(Row& row, const std::vector<Field*>& keys, const QVariantL
   for (size_t i = 0; i < keys.size(); ++i) {
     Field* f = keys[i];
     if (f->isCalculated() && !calcDone) {
-      computeCalcFields(row);
+      if (!computeCalcFields(row))
+        return false;
       calcDone = true;
     }
     const QVariant v = row.values.at(f->index_);
@@ -1180,12 +1240,17 @@ bool DataSet::locate(const QString& keyFields, const QVariant& keyValues, Locate
   checkBrowseMode();
   const auto keys = fieldList(keyFields);
   const QVariantList values = toValueList(keyValues, int(keys.size()));
+  LifeGuard guard(*this);
   for (int i = 0; i < int(view_.size()); ++i) {
-    if (matches(*view_[i], keys, values, options)) {
+    const bool found = matches(*view_[i], keys, values, options);
+    if (guard.gone || !isActive())
+      return false;  // a calculated field's handler closed or freed the data set
+    if (found) {
       callEvent(beforeScroll);
       cur_ = i;
       bof_ = eof_ = false;
-      resync();
+      if (!LifeGuard::resynced(*this))
+        return false;
       notify(DataEvent::DataSetScrolled);
       callEvent(afterScroll);
       return true;
@@ -1199,8 +1264,13 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariant& keyValues, co
   const auto keys = fieldList(keyFields);
   const auto results = fieldList(resultFields);
   const QVariantList values = toValueList(keyValues, int(keys.size()));
-  for (Row* r : view_) {
-    if (matches(*r, keys, values, {})) {
+  LifeGuard guard(*this);
+  for (size_t i = 0; i < view_.size(); ++i) {
+    Row* r = view_[i];
+    const bool found = matches(*r, keys, values, {});
+    if (guard.gone || !isActive())
+      return {};  // a calculated field's handler closed or freed the data set
+    if (found) {
       if (std::any_of(results.begin(), results.end(), [](Field* f) { return f->isCalculated(); }) &&
           !computeCalcFields(*r))
         return {};
@@ -1247,7 +1317,8 @@ void DataSet::gotoBookmark(const Bookmark& b) {
   callEvent(beforeScroll);
   cur_ = idx;
   bof_ = eof_ = false;
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetScrolled);
   callEvent(afterScroll);
 }
@@ -1418,7 +1489,8 @@ void DataSet::cancelUpdates() {
     idx = view_.empty() ? -1 : std::clamp(cur_, 0, int(view_.size()) - 1);
   cur_ = idx;
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return;
   notify(DataEvent::DataSetChanged);
 }
 
@@ -1442,7 +1514,8 @@ bool DataSet::resort() {
   const int idx = id ? viewIndexOf(id) : -1;
   cur_ = idx >= 0 ? idx : (view_.empty() ? -1 : 0);
   bof_ = eof_ = view_.empty();
-  resync();
+  if (!LifeGuard::resynced(*this))
+    return false;
   notify(DataEvent::DataSetChanged);
   return true;
 }

@@ -2,10 +2,13 @@
 // of visible rows again: the rebuild stops at that row, a close is done once the rebuild is over, and
 // a freed data set is not touched again.
 
+#include "platform/data/datasource.h"
 #include "platform/data/memtable.h"
+#include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
 
 #include <QStringList>
+#include <utility>
 
 using namespace zorda::data;
 
@@ -120,6 +123,206 @@ TEST(DataSetRebuild, AHandlerThatClosesItsDataSetWhileARowIsPostedEndsThePostClo
     EXPECT_FALSE(t.isActive());
     EXPECT_FALSE(afterPost);
   }
+}
+
+TEST(DataSetRebuild, AHandlerThatClosesAndOpensItsDataSetEndsItOpen) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemTable t;
+    filled(&t, kNomes, c.handler == Handler::Calculated);
+    QStringList seen;
+    bool once = true;
+    int opened = 0;
+    t.afterOpen = [&](DataSet&) { ++opened; };
+    onSecondRow(t, c.handler, seen, [&](DataSet& d) {
+      if (!std::exchange(once, false))
+        return;
+      d.close();
+      d.open();
+    });
+    t.setFiltered(true);
+    EXPECT_TRUE(t.isActive());
+    EXPECT_EQ(t.state(), DataSetState::Browse);
+    EXPECT_EQ(opened, 1);
+    // A memory table opens again empty; rows added afterwards are kept as usual.
+    t.appendRecord({9, QStringLiteral("Eva")});
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Eva"));
+  }
+}
+
+TEST(DataSetRebuild, AFilterChangedByAHandlerDuringARebuildGivesTheRowsOfTheNewFilterOnce) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MemTable t;
+    filled(&t, kNomes, c.handler == Handler::Calculated);
+    QStringList seen;
+    bool once = true;
+    onSecondRow(t, c.handler, seen, [&](DataSet& d) {
+      if (std::exchange(once, false))
+        d.setFilter(QStringLiteral("CODIGO > 1"));
+    });
+    t.setFiltered(true);
+    QStringList codigos;
+    for (t.first(); !t.eof(); t.next())
+      codigos << t.fieldByName(QStringLiteral("CODIGO")).asString();
+    EXPECT_EQ(codigos, (QStringList{"2", "3", "4"}));
+    EXPECT_EQ(t.recordCount(), 3);
+  }
+}
+
+// A master's handler that lets go of the link to its detail, or of the detail itself, while the
+// master's rows are read: the master follows on without either, and a detail kept follows no more.
+TEST(DataSetRebuild, AHandlerThatFreesTheLinkOrTheDetailLeavesTheMasterWhole) {
+  for (const bool freesDetail : {false, true}) {
+    SCOPED_TRACE(freesDetail ? "detail" : "link");
+    zorda::data::testing::TempDatabase db;
+    auto conn = db.connect();
+    conn->execute(QStringLiteral("CREATE TABLE T_PED (ID_PEDIDO NUMBER(10), CLIENTE VARCHAR2(20))"));
+    conn->execute(QStringLiteral("CREATE TABLE T_ITEM_PED (ID_PEDIDO NUMBER(10), PRODUTO VARCHAR2(20))"));
+    for (const char* sql : {"INSERT INTO T_PED VALUES (1, 'A')", "INSERT INTO T_PED VALUES (2, 'B')",
+                            "INSERT INTO T_PED VALUES (3, 'C')", "INSERT INTO T_ITEM_PED VALUES (1, 'Picanha')",
+                            "INSERT INTO T_ITEM_PED VALUES (2, 'Alcatra')"})
+      conn->execute(QString::fromLatin1(sql));
+    Query master(conn.get());
+    master.sql().setText(QStringLiteral("SELECT * FROM T_PED ORDER BY ID_PEDIDO"));
+    auto source = std::make_unique<DataSource>(&master);
+    auto detail = std::make_unique<Query>(conn.get());
+    detail->sql().setText(QStringLiteral("SELECT PRODUTO FROM T_ITEM_PED WHERE ID_PEDIDO = :ID_PEDIDO"));
+    detail->setDataSource(source.get());
+    master.open();
+    detail->open();
+    ASSERT_EQ(detail->fieldByName(QStringLiteral("PRODUTO")).asString(), QStringLiteral("Picanha"));
+    master.onFilterRecord = [&](DataSet& d, bool& accept) {
+      accept = d.fieldByName(QStringLiteral("ID_PEDIDO")).asInteger() != 1;
+      if (d.fieldByName(QStringLiteral("ID_PEDIDO")).asInteger() == 2) {
+        if (freesDetail)
+          detail.reset();
+        else
+          source.reset();
+      }
+    };
+    master.setFiltered(true);
+    EXPECT_EQ(master.recordCount(), 2);
+    EXPECT_EQ(master.fieldByName(QStringLiteral("CLIENTE")).asString(), QStringLiteral("B"));
+    master.next();
+    EXPECT_EQ(master.fieldByName(QStringLiteral("CLIENTE")).asString(), QStringLiteral("C"));
+    if (!freesDetail) {
+      // The detail kept its rows as they were when the link went.
+      ASSERT_TRUE(detail->isActive());
+      EXPECT_EQ(detail->fieldByName(QStringLiteral("PRODUTO")).asString(), QStringLiteral("Picanha"));
+    }
+  }
+}
+
+// The calculated fields are computed outside a rebuild too: for a grid's cell of another row, on a
+// scroll, after a field is set and while a key is searched. A handler that closes its data set there
+// leaves it closed and the action returns; one that frees it leaves nothing touched afterwards.
+enum class Action { GridCell, Scroll, SetField, Locate, Lookup };
+
+struct ActionCase {
+  Action action;
+  const char* name;
+};
+
+const ActionCase kActions[] = {{Action::GridCell, "grid cell"},
+                               {Action::Scroll, "scroll"},
+                               {Action::SetField, "field set"},
+                               {Action::Locate, "locate"},
+                               {Action::Lookup, "lookup"}};
+
+// ROTULO is NOME with a mark; `action` runs from the handler once armed, on the row whose code is 2
+// (the one edited, when a field is set).
+void arm(MemTable& t, bool& armed, std::function<void(DataSet&)> action) {
+  t.onCalcFields = [&armed, action](DataSet& d) {
+    d.fieldByName(QStringLiteral("ROTULO")).setValue(d.fieldByName(QStringLiteral("NOME")).asString() + u'!');
+    if (armed && d.fieldByName(QStringLiteral("CODIGO")).asInteger() == 2) {
+      armed = false;
+      action(d);
+    }
+  };
+}
+
+// Runs the action; true when it found what it looked for (a scroll and a field set look for nothing).
+bool run(MemTable& t, Action a) {
+  switch (a) {
+    case Action::GridCell: return t.valueAt(1, t.fieldByName(QStringLiteral("ROTULO")).index()).isValid();
+    case Action::Scroll: t.next(); return false;
+    case Action::SetField: t.fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Beatriz")); return false;
+    case Action::Locate: return t.locate(QStringLiteral("ROTULO"), QStringLiteral("Bruno!"));
+    case Action::Lookup: return t.lookup(QStringLiteral("ROTULO"), QStringLiteral("Bruno!"), QStringLiteral("CODIGO")).isValid();
+  }
+  return false;
+}
+
+TEST(DataSetRebuild, ACalculatedFieldHandlerThatClosesItsDataSetOutsideARebuildLeavesItClosed) {
+  for (const ActionCase& c : kActions) {
+    SCOPED_TRACE(c.name);
+    MemTable t;
+    filled(&t, kNomes, true);
+    bool armed = false;
+    arm(t, armed, [](DataSet& d) { d.close(); });
+    t.first();
+    if (c.action == Action::SetField) {
+      t.next();
+      t.edit();
+    }
+    bool scrolled = false, closed = false;
+    t.afterScroll = [&](DataSet&) { scrolled = true; };
+    t.afterClose = [&](DataSet&) { closed = true; };
+    armed = true;
+    EXPECT_FALSE(run(t, c.action));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(t.isActive());
+    EXPECT_EQ(t.state(), DataSetState::Inactive);
+    EXPECT_FALSE(scrolled);
+    EXPECT_EQ(t.recordCount(), 0);
+    // Nothing is left half open: a post has nothing to post, and the data set opens again whole.
+    EXPECT_THROW(t.post(), DataError);
+    t.onCalcFields = nullptr;
+    t.open();
+    t.appendRecord({9, QStringLiteral("Eva")});
+    EXPECT_EQ(t.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Eva"));
+  }
+}
+
+TEST(DataSetRebuild, ACalculatedFieldHandlerThatFreesItsDataSetOutsideARebuildTouchesItNoMore) {
+  for (const ActionCase& c : kActions) {
+    SCOPED_TRACE(c.name);
+    auto* t = filled(new MemTable, kNomes, true);
+    bool armed = false, freed = false;
+    arm(*t, armed, [&](DataSet& d) {
+      freed = true;
+      delete &d;
+    });
+    if (c.action == Action::SetField) {
+      t->next();
+      t->edit();
+    }
+    armed = true;
+    EXPECT_FALSE(run(*t, c.action));
+    EXPECT_TRUE(freed);
+  }
+}
+
+TEST(DataSetRebuild, ACalculatedFieldHandlerThatClosesAndOpensItsDataSetOnAScrollEndsItOpenAndTheScrollReturns) {
+  MemTable t;
+  filled(&t, kNomes, true);
+  bool armed = false;
+  arm(t, armed, [](DataSet& d) {
+    d.close();
+    d.open();
+  });
+  int opened = 0, scrolled = 0;
+  t.afterOpen = [&](DataSet&) { ++opened; };
+  t.afterScroll = [&](DataSet&) { ++scrolled; };
+  armed = true;
+  t.next();
+  EXPECT_TRUE(t.isActive());
+  EXPECT_EQ(t.state(), DataSetState::Browse);
+  EXPECT_EQ(opened, 1);
+  // The open told its own events; the scroll that led to it tells none after it.
+  EXPECT_EQ(scrolled, 0);
 }
 
 }  // namespace

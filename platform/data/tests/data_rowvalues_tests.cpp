@@ -7,6 +7,10 @@
 #include "platform/data/tests/testsupport.h"
 
 #include <QDateTime>
+#include <QTimeZone>
+
+#include <cstring>
+#include <limits>
 
 using namespace zorda::data;
 using namespace zorda::data::testing;
@@ -96,12 +100,15 @@ TEST_F(RowValuesTest, EveryValueReadsBackAsStoredAndAgainAfterAReopen) {
     EXPECT_EQ(f("NOME").value().isValid(), l.nome != nullptr);
     EXPECT_EQ(f("PRECO").value().isValid(), l.preco != nullptr);
     EXPECT_EQ(f("DATA").value().isValid(), l.data != nullptr);
-    if (l.nome)
+    if (l.nome) {
       EXPECT_EQ(f("NOME").value().typeId(), QMetaType::QString);
-    if (l.preco)
+    }
+    if (l.preco) {
       EXPECT_EQ(f("PRECO").value().typeId(), QMetaType::Double);
-    if (l.data)
+    }
+    if (l.data) {
       EXPECT_EQ(f("DATA").value().typeId(), QMetaType::QDateTime);
+    }
   }
   q->close();
   q->open();
@@ -160,6 +167,166 @@ TEST_F(RowValuesTest, SortedAndFilteredRowsKeepTheirValues) {
   expectRow(kLinhas[3]);
   q->setFiltered(false);
   expectAll();
+}
+
+// The block of slots itself, for every kind of value a field or a handler may leave in a row.
+struct Slots : MemTable {
+  using DataSet::RowValues;
+};
+
+// The same value: type, null-ness, and the value bit for bit (a NaN, -0.0, a null text, a time zone).
+void expectSame(const QVariant& got, const QVariant& want) {
+  ASSERT_EQ(got.isValid(), want.isValid());
+  ASSERT_EQ(got.metaType(), want.metaType());
+  EXPECT_EQ(got.isNull(), want.isNull());
+  switch (want.typeId()) {
+    case QMetaType::QString:
+      EXPECT_EQ(got.toString().isNull(), want.toString().isNull());
+      EXPECT_EQ(got.toString(), want.toString());
+      break;
+    case QMetaType::Double: {
+      const double g = got.toDouble(), w = want.toDouble();
+      EXPECT_EQ(std::memcmp(&g, &w, sizeof g), 0) << g << " " << w;
+      break;
+    }
+    case QMetaType::QDateTime: {
+      const QDateTime g = got.toDateTime(), w = want.toDateTime();
+      EXPECT_EQ(g, w);
+      EXPECT_EQ(g.timeSpec(), w.timeSpec());
+      EXPECT_EQ(g.offsetFromUtc(), w.offsetFromUtc());
+      EXPECT_EQ(g.timeZone(), w.timeZone());
+      break;
+    }
+    default: {
+      if (want.metaType() == QMetaType::fromType<Currency>()) {
+        EXPECT_EQ(got.value<Currency>().scaled(), want.value<Currency>().scaled());
+      } else {
+        EXPECT_EQ(got, want);
+      }
+    }
+  }
+}
+
+// A text made now (of its own, not shared), so that a short one goes into its slot.
+QString own(const char16_t* units, qsizetype n) { return QString(reinterpret_cast<const QChar*>(units), n); }
+
+// The value with a text of its own, as a row read from the database hands it over.
+QVariant fresh(const QVariant& v) {
+  if (v.typeId() != QMetaType::QString || v.isNull() || v.toString().isEmpty())
+    return v;
+  const QString s = v.toString();
+  return QVariant(QString(s.constData(), s.size()));
+}
+
+std::vector<QVariant> kindsOfValues() {
+  const QString latin23 = QString(23, u'é'), latin24 = QString(24, u'ç');
+  const char16_t nul[] = u"a\0b\0";
+  const char16_t pairs[] = u"\U0001F404\U0001F404\U0001F404\U0001F404\U0001F404x";  // 11 units
+  const char16_t pairs6[] = u"\U0001F404\U0001F404\U0001F404\U0001F404\U0001F404\U0001F404";  // 12 units
+  return {
+      QVariant(),
+      QVariant(QMetaType::fromType<QString>()),
+      QVariant(QMetaType::fromType<int>()),
+      QVariant(QMetaType::fromType<QDateTime>()),
+      QVariant(QString()),
+      QVariant(QString(u""_qs)),
+      QVariant(own(nul, 4)),
+      QVariant(own(reinterpret_cast<const char16_t*>(latin23.constData()), 23)),
+      QVariant(own(reinterpret_cast<const char16_t*>(latin24.constData()), 24)),
+      QVariant(QString(11, u'Ł')),
+      QVariant(QString(12, u'Ł')),
+      QVariant(own(pairs, 11)),
+      QVariant(own(pairs6, 12)),
+      QVariant(own(u"\xFF\x01", 2)),
+      QVariant(QByteArray("a\0b", 3)),
+      QVariant(QByteArray()),
+      QVariant(QDate(2024, 2, 29)),
+      QVariant(QDate()),
+      QVariant(QTime(23, 59, 59, 999)),
+      QVariant(QTime()),
+      QVariant(QDateTime(QDate(2024, 3, 10), QTime(2, 30))),
+      QVariant(QDateTime(QDate(2024, 3, 10), QTime(2, 30), Qt::UTC)),
+      QVariant(QDateTime(QDate(2024, 3, 10), QTime(2, 30), Qt::OffsetFromUTC, -3 * 3600)),
+      QVariant(QDateTime(QDate(2024, 3, 10), QTime(2, 30), QTimeZone("America/Sao_Paulo"))),
+      QVariant(QDateTime()),
+      QVariant(std::numeric_limits<int>::min()),
+      QVariant(std::numeric_limits<int>::max()),
+      QVariant(std::numeric_limits<qlonglong>::min()),
+      QVariant(std::numeric_limits<qlonglong>::max()),
+      QVariant(std::numeric_limits<qulonglong>::max()),
+      QVariant(4294967295u),
+      QVariant(std::numeric_limits<double>::quiet_NaN()),
+      QVariant(-0.0),
+      QVariant(std::numeric_limits<double>::infinity()),
+      QVariant(0.1),
+      QVariant(true),
+      QVariant(false),
+      QVariant::fromValue(*Currency::parse(QStringLiteral("922337203685477.5807"))),
+      QVariant::fromValue(*Currency::parse(QStringLiteral("-0.0001"))),
+      QVariant(QVariantList{1, QStringLiteral("x")}),
+  };
+}
+
+TEST(RowValuesSlots, EveryKindOfValueReadsBackAsStoredThroughCopiesMovesAndGrowth) {
+  const std::vector<QVariant> values = kindsOfValues();
+  const int n = int(values.size());
+  Slots::RowValues row;
+  row.resize(n);
+  for (int i = 0; i < n; ++i) {
+    if (i % 2 == 0) {
+      row.set(i, fresh(values[size_t(i)]));
+    } else {
+      row.set(i, values[size_t(i)]);
+    }
+  }
+  Slots::RowValues copy(row), assigned;
+  assigned = copy;
+  Slots::RowValues moved(std::move(assigned));
+  // Growing moves every slot to a new block.
+  moved.resize(n + 40);
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    expectSame(row.at(i), values[size_t(i)]);
+    expectSame(copy.at(i), values[size_t(i)]);
+    expectSame(moved.at(i), values[size_t(i)]);
+    EXPECT_EQ(row.isNull(i), !values[size_t(i)].isValid() || values[size_t(i)].isNull());
+  }
+  for (int i = n; i < n + 40; ++i)
+    EXPECT_FALSE(moved.at(i).isValid());
+  // The original let go of, the copies keep theirs.
+  row = Slots::RowValues();
+  for (int i = 0; i < n; ++i)
+    expectSame(copy.at(i), values[size_t(i)]);
+}
+
+TEST(RowValuesSlots, ASlotChangesFromShortTextToLongAndBackAndToOtherKinds) {
+  const std::vector<QVariant> values = kindsOfValues();
+  Slots::RowValues row;
+  row.resize(2);
+  row.set(1, QVariant(QStringLiteral("fixo")));
+  for (const QVariant& a : values)
+    for (const QVariant& b : values) {
+      row.set(0, fresh(a));
+      Slots::RowValues before(row);
+      row.set(0, fresh(b));
+      expectSame(row.at(0), b);
+      expectSame(before.at(0), a);
+      row.set(0, before.at(0));
+      expectSame(row.at(0), a);
+    }
+  expectSame(row.at(1), QVariant(QStringLiteral("fixo")));
+}
+
+TEST(RowValuesSlots, ATextSharedWithItsSourceOutlivesIt) {
+  Slots::RowValues row;
+  row.resize(1);
+  {
+    auto* recent = new QVariant(QString(5, u'x'));
+    QVariant shared = *recent;  // the source keeps the same text: it stays shared, not copied
+    row.set(0, std::move(shared));
+    delete recent;
+  }
+  expectSame(row.at(0), QVariant(QString(5, u'x')));
 }
 
 }  // namespace
