@@ -47,8 +47,9 @@ begin_step() {
   step_started=$SECONDS
   echo "step: $step_name"
 }
+# An optional argument follows the time (the CPU figure of the test run).
 end_step() {
-  times+=("$(printf '%-62s %4d s' "$step_name" $((SECONDS - step_started)))")
+  times+=("$(printf '%-62s %4d s  %s' "$step_name" $((SECONDS - step_started)) "${1:-}")")
   step_name=""
 }
 # Sums the "user system" lines /usr/bin/time appended to the file.
@@ -135,5 +136,6 @@ set +e
 status=${PIPESTATUS[0]}
 set -e
 [ -e build-ci/ended-at.txt ] && while read -r s t; do ended_at[$s]=$t; done <build-ci/ended-at.txt
-end_step
+cpu="$(cpu_of build-ci/cpu-all.txt)"
+end_step "${cpu:+ctest and its programs $cpu s CPU}"
 exit "$status"
