@@ -9,7 +9,8 @@ Each test keeps its command, environment, timeout and working folder; its name i
 "<build folder>/<test name>" (the same program runs in two builds). The stage's NAME=VALUE settings
 come before the test's own environment, which overrides them as it overrode ctest's environment. A
 test without a timeout of its own takes the stage's, as `ctest --timeout` gave it. Each command runs
-under /usr/bin/time, which adds its user and system time to <out>/cpu-<build folder>.txt. Each fuzz
+under /usr/bin/time, which adds its user and system time to <out>/cpu-<build folder>.txt (an absolute
+path: each entry runs in its own folder). Each fuzz
 target is one entry running `scripts/run-fuzzers.sh --one <target> <secs>`.
 
 <costs> (ctest's cost file, names as above) is copied where ctest reads it, so the longest entries
@@ -84,7 +85,7 @@ def fuzz_tests(out, build, secs, targets, root):
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
-    out, costs, rest = argv[1], argv[2], argv[3:]
+    out, costs, rest = os.path.abspath(argv[1]), argv[2], argv[3:]
     root = os.getcwd()
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(os.path.join(out, "Testing", "Temporary"))
