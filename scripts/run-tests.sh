@@ -89,6 +89,8 @@ report() {
   exit $status
 }
 trap report EXIT
+# The figures printed are this run's only.
+rm -rf build-ci
 
 # Each configure step is one process: the three run side by side when the jobs allow.
 begin_step "configure build/, build-asan/ and build-fuzz/"
