@@ -13,12 +13,18 @@ under /usr/bin/time, which adds its user and system time to <out>/cpu-<build fol
 path: each entry runs in its own folder). Each fuzz
 target is one entry running `scripts/run-fuzzers.sh --one <target> <secs>`.
 
+The plan is refused (exit non-zero, no test file written) when a stage has no entry, when the entries of a
+test stage are not the tests `ctest -N` counts in its folder, or when a fuzz target's program is not
+built; the number of entries is written to <out>/entries.txt, so that the caller can check that ctest
+ran them all.
+
 <costs> (ctest's cost file, names as above) is copied where ctest reads it, so the longest entries
 start first even in a fresh clone; a missing name runs after those listed. ctest rewrites the copy at
 <out>/Testing/Temporary/CTestCostData.txt after the run: copying it back refreshes the list.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -43,6 +49,12 @@ def stage_tests(out, build, timeout, environment):
     tests = json.loads(shown)["tests"]
     if not tests:
         sys.exit(f"ci-plan: {build} has no test")
+    listed = subprocess.run(["ctest", "--test-dir", build, "-N"], check=True, capture_output=True,
+                            text=True).stdout
+    total = re.search(r"^Total Tests: (\d+)$", listed, re.M)
+    if not total or int(total.group(1)) != len(tests):
+        sys.exit(f"ci-plan: {build}: ctest -N counts {total.group(1) if total else 'no'} tests, "
+                 f"its test list {len(tests)}")
     cpu = os.path.join(out, f"cpu-{build}.txt")
     lines = []
     for test in tests:
@@ -69,6 +81,11 @@ def stage_tests(out, build, timeout, environment):
 
 
 def fuzz_tests(out, build, secs, targets, root):
+    if not targets:
+        sys.exit(f"ci-plan: {build} has no fuzz target")
+    for target in targets:
+        if not os.access(os.path.join(root, build, "bin", target), os.X_OK):
+            sys.exit(f"ci-plan: {build}/bin/{target} is not built")
     cpu = os.path.join(out, f"cpu-{build}.txt")
     lines = []
     for target in targets:
@@ -90,19 +107,28 @@ def main(argv):
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(os.path.join(out, "Testing", "Temporary"))
     lines = ["# Written by scripts/ci-plan.py: every stage's tests and the fuzz targets in one run."]
+    counts = []
     while rest:
         kind = rest.pop(0)
         args = []
         while rest and rest[0] not in ("--tests", "--fuzz"):
             args.append(rest.pop(0))
         if kind == "--tests" and len(args) >= 2:
-            lines += stage_tests(out, args[0], float(args[1]), args[2:])
+            stage = stage_tests(out, args[0], float(args[1]), args[2:])
         elif kind == "--fuzz" and len(args) >= 2:
-            lines += fuzz_tests(out, args[0], args[1], args[2:], root)
+            stage = fuzz_tests(out, args[0], args[1], args[2:], root)
         else:
             sys.exit(f"ci-plan: bad stage {kind} {' '.join(args)}")
+        lines += stage
+        counts.append((args[0], sum(line.startswith("add_test(") for line in stage)))
+    entries = sum(n for _, n in counts)
+    if not entries:
+        sys.exit("ci-plan: no entry")
     with open(os.path.join(out, "CTestTestfile.cmake"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
+    with open(os.path.join(out, "entries.txt"), "w", encoding="utf-8") as f:
+        f.write(f"{entries}\n")
+    print(f"ci-plan: {entries} entries (" + ", ".join(f"{b} {n}" for b, n in counts) + ")")
     if os.path.exists(costs):
         shutil.copy(costs, os.path.join(out, "Testing", "Temporary", "CTestCostData.txt"))
 

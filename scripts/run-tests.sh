@@ -128,7 +128,7 @@ python3 scripts/ci-plan.py build-ci .ci/test-costs.txt \
   --fuzz build-fuzz "$secs" $fuzz_targets
 set +e
 # Each line is passed on as it comes; the second each entry ended at is noted beside its name.
-/usr/bin/time -o build-ci/cpu-all.txt -f "%U %S" ctest --test-dir build-ci --output-on-failure -j"$jobs" 2>&1 |
+/usr/bin/time -o build-ci/cpu-all.txt -f "%U %S" ctest --test-dir build-ci --output-on-failure --no-tests=error -j"$jobs" 2>&1 |
   tee build-ci/ctest-output.log |
   while IFS= read -r line; do
     printf '%s\n' "$line"
@@ -137,6 +137,13 @@ set +e
   done
 status=${PIPESTATUS[0]}
 set -e
+# Every entry of the plan ran: "100% tests passed, 0 tests failed out of 982".
+planned=$(cat build-ci/entries.txt)
+ran=$(sed -n 's/^.* tests failed out of \([0-9]*\)$/\1/p' build-ci/ctest-output.log | tail -n1)
+if [ "${ran:-0}" != "$planned" ]; then
+  echo "ctest ran ${ran:-no} entries of the plan's $planned"
+  [ "$status" -ne 0 ] || status=1
+fi
 [ -e build-ci/ended-at.txt ] && while read -r s t; do ended_at[$s]=$t; done <build-ci/ended-at.txt
 cpu="$(cpu_of build-ci/cpu-all.txt)"
 end_step "${cpu:+ctest and its programs $cpu s CPU}"
