@@ -210,18 +210,23 @@ function(zorda_link_internals name lib)
 endfunction()
 
 # zorda_test(<name> SOURCES ... LIBS ... [INTERNALS_OF <library>] [TIMEOUT s] [LABELS ...]
-#            [PARTS n PART_CASES <gtest filter>])
+#            [PARTS n PART_CASES <gtest filter>] [SPLIT <gtest filter> ...])
 # One test executable is one ctest entry; Qt runs offscreen. INTERNALS_OF: the library under test;
 # the test links its object files and sees its private headers. PARTS: the cases named by PART_CASES
 # (a gtest filter) walk a long list (every screen, every layout) and take only their share of it, so
 # that the program runs as ctest entries side by side: "<name>" (every other case) and "<name>_part1"
 # ... "<name>_part<n>" (the PART_CASES only, with ZORDA_TEST_PART=k/n in the environment, which
-# zordaTestPart() of framework/tests/testpart.h reads).
+# zordaTestPart() of framework/tests/testpart.h reads). SPLIT: a program of many slow cases runs as
+# ctest entries side by side, "<name>_2" ... "<name>_<n+1>" the cases of each filter and "<name>" every
+# other case; an entry whose filter names no case fails (a case renamed must not drop out of the run).
 function(zorda_test name)
   if(NOT ZORDA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF;PARTS;PART_CASES" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;INTERNALS_OF;PARTS;PART_CASES" "SOURCES;LIBS;LABELS;SPLIT" ${ARGN})
+  if(ARG_PARTS AND ARG_SPLIT)
+    message(FATAL_ERROR "${name}: PARTS and SPLIT do not go together")
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   # The meta-object compiler runs for a test only when one of its sources (or the headers the
   # meta-object compiler would look at beside it, <name>.h and <name>_p.h) declares a Qt meta-object or
@@ -256,6 +261,9 @@ function(zorda_test name)
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   if(ARG_PARTS)
     add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${ARG_PART_CASES})
+  elseif(ARG_SPLIT)
+    list(JOIN ARG_SPLIT ":" split_cases)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${split_cases})
   else()
     add_test(NAME ${name} COMMAND ${name})
   endif()
@@ -277,6 +285,16 @@ function(zorda_test name)
         LABELS "${ARG_LABELS}")
     endforeach()
   endif()
+  set(entry 1)
+  foreach(cases IN LISTS ARG_SPLIT)
+    math(EXPR entry "${entry} + 1")
+    add_test(NAME ${name}_${entry} COMMAND ${name} --gtest_filter=${cases})
+    set_tests_properties(${name}_${entry} PROPERTIES
+      ENVIRONMENT "${environment}"
+      TIMEOUT ${ARG_TIMEOUT}
+      LABELS "${ARG_LABELS}"
+      FAIL_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+  endforeach()
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${environment}"
     TIMEOUT ${ARG_TIMEOUT}

@@ -8,7 +8,7 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libzint-dev libxlsxwriter-dev qpdf libqpdf-dev libminizip-dev
   unixodbc-dev odbcinst libsqliteodbc
-  poppler-utils xvfb xauth ccache time lld
+  poppler-utils xvfb xauth ccache time lld python3
   qt6-translations-l10n locales mupdf xdg-utils desktop-file-utils
 )
 # The screens speak Brazilian Portuguese: Qt's own translations (above) and the pt_BR locale.

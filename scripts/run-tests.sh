@@ -1,68 +1,83 @@
 #!/usr/bin/env bash
-# Installs what is missing, then runs three stages in turn, each after the previous one succeeded:
+# Installs what is missing, then builds three folders and runs what each covers:
 #   1. the normal build (build/) and every test;
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), any
 #      finding stopping the test that hit it;
 #   3. each fuzz target for a short fixed time (build-fuzz/).
-# Exits non-zero when anything fails. At the end (and when a stage fails) prints the wall time of each
-# stage run with the CPU time its test programs took together, the five slowest tests of each test
-# stage, and the compiler cache's hit rate over the run; none of these figures fails the run.
-# ZORDA_JOBS: parallel jobs (default: every processor).
+# The three folders are configured side by side and built one after the other, each with every job;
+# then every test of the two test builds and every fuzz target run as one ctest run (build-ci/,
+# written by scripts/ci-plan.py), the longest first (.ci/test-costs.txt), so that no core waits for
+# the longest programs of one stage while the next stage's work is there to do.
+# Exits non-zero when anything fails. At the end (and when a step fails) prints the wall time of each
+# step and of each stage (its build, and when its last entry ended in the shared run) with the CPU time
+# its test programs took together, the five slowest tests of each test stage, and the compiler cache's
+# hit rate over the run; none of these figures fails the run.
+# ZORDA_JOBS: parallel jobs (default: every processor), for the builds and for the test run alike.
+# ZORDA_FUZZ_SECONDS: each fuzz target's time (default 20).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 jobs="${ZORDA_JOBS:-$(nproc)}"
+secs="${ZORDA_FUZZ_SECONDS:-20}"
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
 # The cache's counters are zeroed for this run, so the hit rate printed is this run's.
 command -v ccache >/dev/null 2>&1 && ccache -z >/dev/null
+san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Line tables are all a sanitizer's report needs (file and line of each frame); full debug information
+# only makes this build's compiling and linking slower.
+asan_configure=(-DZORDA_BENCH=OFF
+  -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san"
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined")
+# Leaks are not findings here: Qt and the libraries keep process-lifetime singletons.
+asan_environment=(ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1)
+stages=(build build-asan build-fuzz)
+declare -A stage_title=([build]="tests" [build-asan]="tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  [build-fuzz]="fuzz targets")
+declare -A built_in=() ended_at=()
+
 times=()
-slowest=()
-stage_started=0
-stage_name=""
-stage_cpu=""
-# Runs ctest with the given arguments, keeping its output in <build>/ctest-output.log and the CPU time
-# (user + system) of the test programs it ran, which are its children, for the stage's line.
-run_ctest() {
-  local dir="$1"
-  shift
-  local cpu_file="$dir/ctest-cpu.txt" status
-  rm -f "$cpu_file"
-  set +e
-  # Without GNU time (package "time") the tests run all the same and the stage's line has no CPU figure.
-  local timer=()
-  [ -x /usr/bin/time ] && timer=(/usr/bin/time -o "$cpu_file" -f "%U %S")
-  "${timer[@]}" ctest --test-dir "$dir" "$@" 2>&1 | tee "$dir/ctest-output.log"
-  status=$?
-  set -e
-  stage_cpu="$(awk 'NF == 2 && $1 ~ /^[0-9.]+$/ { printf "test programs %6.0f s CPU", $1 + $2 }' "$cpu_file" 2>/dev/null || true)"
-  # "  1/422 Test  #17: name ...........   Passed   12.34 sec"
-  local five
-  five="$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$dir/ctest-output.log" | sort -rn | head -5 |
-          awk '{ printf "%s%s %.1f s", (NR > 1 ? ", " : ""), $2, $1 }')"
-  slowest+=("$(printf '%-62s %s' "$dir" "$five")")
-  return "$status"
+step_name=""
+step_started=0
+begin_step() {
+  step_name="$1"
+  step_started=$SECONDS
+  echo "step: $step_name"
 }
-begin_stage() {
-  stage_name="$1"
-  stage_started=$SECONDS
-  echo "stage: $stage_name"
+# An optional argument follows the time (the CPU figure of the test run).
+end_step() {
+  times+=("$(printf '%-62s %4d s  %s' "$step_name" $((SECONDS - step_started)) "${1:-}")")
+  step_name=""
 }
-end_stage() {
-  times+=("$(printf '%-62s %4d s  %s' "$stage_name" $((SECONDS - stage_started)) "$stage_cpu")")
-  stage_name=""
-  stage_cpu=""
+# Sums the "user system" lines /usr/bin/time appended to the file.
+cpu_of() {
+  awk 'NF == 2 && $1 ~ /^[0-9.]+$/ { s += $1 + $2; n++ } END { if (n) printf "%.0f", s }' "$1" 2>/dev/null || true
 }
 report() {
   local status=$?
-  [ -n "$stage_name" ] && times+=("$(printf '%-62s %4d s (failed)  %s' "$stage_name" $((SECONDS - stage_started)) "$stage_cpu")")
+  [ -n "$step_name" ] && times+=("$(printf '%-62s %4d s (failed)' "$step_name" $((SECONDS - step_started)))")
   echo
-  echo "Wall time of each stage:"
+  echo "Wall time of each step:"
   for t in "${times[@]}"; do echo "  $t"; done
-  if [ "${#slowest[@]}" -gt 0 ]; then
+  if [ -e build-ci/ctest-output.log ]; then
+    echo "Wall time of each stage (its build; its last entry's end in the shared run; its programs' CPU):"
+    for s in "${stages[@]}"; do
+      local cpu
+      cpu="$(cpu_of "build-ci/cpu-$s.txt")"
+      printf '  %-62s build %4s s, done %4s s into the run, %s\n' "${stage_title[$s]}" "${built_in[$s]:--}" \
+        "${ended_at[$s]:--}" "${cpu:+test programs $cpu s CPU}"
+    done
     echo "Five slowest tests:"
-    for t in "${slowest[@]}"; do echo "  $t"; done
+    for s in build build-asan; do
+      # "  1/916 Test  #17: build-asan/name ..........   Passed   12.34 sec"
+      local five
+      five="$(sed -n "s#^.*Test *\#[0-9]*: $s/\([^ ]*\) .* \([0-9.]*\) sec\$#\2 \1#p" build-ci/ctest-output.log | sort -rn | head -5 |
+              awk '{ printf "%s%s %.1f s", (NR > 1 ? ", " : ""), $2, $1 }')"
+      printf '  %-62s %s\n' "$s" "$five"
+    done
   fi
   if command -v ccache >/dev/null 2>&1; then
     ccache --print-stats 2>/dev/null | awk -F'\t' '
@@ -74,26 +89,62 @@ report() {
   exit $status
 }
 trap report EXIT
+# The figures printed are this run's only.
+rm -rf build-ci
 
-begin_stage "tests"
-bash scripts/build.sh
-run_ctest build --output-on-failure -j"$jobs" --timeout 600
-end_stage
+# Each configure step is one process: the three run side by side when the jobs allow.
+begin_step "configure build/, build-asan/ and build-fuzz/"
+configure_steps=(
+  "ZORDA_CONFIGURE_ONLY=1 bash scripts/build.sh"
+  "ZORDA_CONFIGURE_ONLY=1 ZORDA_BUILD_DIR=build-asan bash scripts/build.sh $(printf '%q ' "${asan_configure[@]}")"
+  "bash scripts/run-fuzzers.sh --configure")
+pids=()
+for c in "${configure_steps[@]}"; do
+  if [ "$jobs" -ge 3 ]; then
+    bash -c "$c" & pids+=($!)
+  else
+    bash -c "$c"
+  fi
+done
+for p in "${pids[@]}"; do wait "$p"; done
+end_step
 
-begin_stage "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# Line tables are all a sanitizer's report needs (file and line of each frame); full debug information
-# only makes this build's compiling and linking slower.
-ZORDA_BUILD_DIR=build-asan bash scripts/build.sh -DZORDA_BENCH=OFF \
-  -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
-# Leaks are not findings here: Qt and the libraries keep process-lifetime singletons.
-ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1 \
-UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_ctest build-asan --output-on-failure -j"$jobs" --timeout 900
-end_stage
+fuzz_targets=$(bash scripts/run-fuzzers.sh --list)
+for s in "${stages[@]}"; do
+  begin_step "build $s/"
+  if [ "$s" = build-fuzz ]; then
+    [ -z "$fuzz_targets" ] || cmake --build build-fuzz -j"$jobs" --target $fuzz_targets
+  else
+    cmake --build "$s" -j"$jobs"
+  fi
+  built_in[$s]=$((SECONDS - step_started))
+  end_step
+done
 
-begin_stage "fuzz targets"
-bash scripts/run-fuzzers.sh "${ZORDA_FUZZ_SECONDS:-20}"
-end_stage
+begin_step "every test and fuzz target side by side"
+python3 scripts/ci-plan.py build-ci .ci/test-costs.txt \
+  --tests build 600 \
+  --tests build-asan 900 "${asan_environment[@]}" \
+  --fuzz build-fuzz "$secs" $fuzz_targets
+set +e
+# Each line is passed on as it comes; the second each entry ended at is noted beside its name.
+/usr/bin/time -o build-ci/cpu-all.txt -f "%U %S" ctest --test-dir build-ci --output-on-failure --no-tests=error -j"$jobs" 2>&1 |
+  tee build-ci/ctest-output.log |
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    # "  1/916 Test  #17: build-asan/name ..."
+    [[ "$line" =~ Test\ +\#[0-9]+:\ ([^/ ]+)/ ]] && echo "${BASH_REMATCH[1]} $((SECONDS - step_started))" >>build-ci/ended-at.txt
+  done
+status=${PIPESTATUS[0]}
+set -e
+# Every entry of the plan ran: "100% tests passed, 0 tests failed out of 982".
+planned=$(cat build-ci/entries.txt)
+ran=$(sed -n 's/^.* tests failed out of \([0-9]*\)$/\1/p' build-ci/ctest-output.log | tail -n1)
+if [ "${ran:-0}" != "$planned" ]; then
+  echo "ctest ran ${ran:-no} entries of the plan's $planned"
+  [ "$status" -ne 0 ] || status=1
+fi
+[ -e build-ci/ended-at.txt ] && while read -r s t; do ended_at[$s]=$t; done <build-ci/ended-at.txt
+cpu="$(cpu_of build-ci/cpu-all.txt)"
+end_step "${cpu:+ctest and its programs $cpu s CPU}"
+exit "$status"
