@@ -9,8 +9,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$here"
 
+# The targets are the fuzz_*.cpp sources of the tree; the build folders and the configure step's own
+# test fixtures (cmake/tests) hold none.
 list_targets() {
-  find . -path './build*' -prune -o -name 'fuzz_*.cpp' -print | sed 's#.*/##; s#\.cpp$##' | sort -u
+  find . \( -path './build*' -o -path './cmake/tests' \) -prune -o -name 'fuzz_*.cpp' -print | sed 's#.*/##; s#\.cpp$##' | sort -u
 }
 configure() {
   source scripts/ccache-env.sh
