@@ -1233,6 +1233,32 @@ void TF_Entidade2_Cliente::abreLista(Query& q, const char* parametro, const QVar
   q.open();
 }
 
+void TF_Entidade2_Cliente::abreNaAba(TTabSheet* aba, const void* lista, std::function<void()> abre) {
+  if (!aba->contentsPending()) {
+    listasNaAba_.erase(lista);
+    abre();
+    return;
+  }
+  if (!listasNaAba_.insert(lista).second)
+    return;
+  aba->whenBuilt([this, lista, abre = std::move(abre)] {
+    if (listasNaAba_.erase(lista))
+      abre();
+  });
+}
+
+void TF_Entidade2_Cliente::abreBloqueios() {
+  abreNaAba(TsHitorico_Bloqueio, &Q_Bloqueio, [this] {
+    abreLista(Q_Bloqueio, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  });
+}
+
+void TF_Entidade2_Cliente::abreTabelaPreco() {
+  abreNaAba(TabSheet4, &Q_TabelaPreco, [this] {
+    abreLista(Q_TabelaPreco, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  });
+}
+
 void TF_Entidade2_Cliente::AtualizaGridFamiliaGrupo(int CCliente, int CFamilia, int CGrupo) {
   abreLista(qryGrupoCliente, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   if (!qryGrupoCliente.locate(QStringLiteral("CODIGO_CLIENTE;CODIGO_FAMILIA;CODIGO_GRUPO"), QVariantList{CCliente, CFamilia, CGrupo}))
@@ -1405,7 +1431,10 @@ void TF_Entidade2_Cliente::FormCreate(TComponent* Sender) {
   Contrato.Cria();
   abreLista(qryLocalEntrega, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
   abreLista(qryGrupoCliente, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
-  abreLista(Q_ParametroConta, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  abreNaAba(TbsContabilidade, &Q_ParametroConta, [this] {
+    abreLista(Q_ParametroConta, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+    botoesContas();
+  });
   FSolicitouAlteracaoCredito = false;
 }
 
@@ -1427,15 +1456,16 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   TbSCredito->setTabVisible(RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1);
   TabPropriedade->setTabVisible(RetornaRamoAtividade(RetornaEmpresa().toDouble()) == QLatin1String("AGRI"));
   tabECF->setTabVisible(valor(QStringLiteral("SELECT /*PRG#4358*/ COUNT(*) FROM ZORDA_PDV.PARAMETRO_EMPRESA"), {}).toInt() > 0);
-  // The lists of the loaded customer.
-  Q_Bloqueio.close();
-  Q_Bloqueio.paramByName(QStringLiteral("CODIGO_CLIENTE")).setValue(qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
-  Q_Bloqueio.open();
+  // The lists of the loaded customer (those of a sheet still to be shown when it is).
+  abreBloqueios();
   abreListas();
   reabreCredito();
   abrePreferencias();
-  // The accounts per company were read at creation; the category accounts now.
-  abreLista(Q_CategoriaSaida, "codigo_cliente", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  // The accounts per company were asked for at creation; the category accounts now.
+  abreNaAba(TbsContabilidade, &Q_CategoriaSaida, [this] {
+    abreLista(Q_CategoriaSaida, "codigo_cliente", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+    botoesContas();
+  });
   const bool regiao = PermiteAlterarRegiaoVenda();
   if (regiao && isVisible())
     TCampoCodigo::Foca(edtRegiao);
@@ -1471,8 +1501,7 @@ void TF_Entidade2_Cliente::FormShow(TComponent*) {
   vCodigoTipoClienteOldTexto = qryCliente.fieldByName(QStringLiteral("CODIGO_TIPO_CLIENTE")).asString().trimmed();
   // The entity's activity, over the origin's rule.
   Contrato.Mostra();
-  const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
-  abreLista(Q_TabelaPreco, "CODIGO_CLIENTE", codigo);
+  abreTabelaPreco();
   Q_ModalidadeFrete.close();
   Q_ModalidadeFrete.open();
   // The credit panel by the company's credit control and the user's right to request; set once for the

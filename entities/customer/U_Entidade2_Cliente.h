@@ -19,6 +19,9 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 
+#include <functional>
+#include <set>
+
 namespace zorda::entities {
 
 using namespace zorda::ui;
@@ -47,7 +50,7 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   // ---- tabs, in their order
   TPageControl* PageControl1;
   // Every sheet but the first builds its controls when it is first shown or one of them is first
-  // reached (OnTab); the data they show is opened with the form all the same.
+  // reached (OnTab); the lists seen only on a sheet are read when it is built (abreNaAba).
   TTabSheet *tsDadosPessoais = nullptr, *tsEnderecoCobranca = nullptr, *TbSCredito = nullptr, *tsPreferencias = nullptr, *TsEspecieCobranca = nullptr, *TsInstrucaoCobranca = nullptr, *Linhas = nullptr, *tbDiasFixos = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr, *TabSheet5 = nullptr, *TabSheet6 = nullptr, *tabCND = nullptr, *tabSuframa = nullptr, *TabInfoComerciais = nullptr, *TbsContabilidade = nullptr, *tsRede = nullptr, *tsFamiliaGrupo = nullptr, *TbsCliente_Repres = nullptr, *TsHitorico_Bloqueio = nullptr, *TabSheet1 = nullptr, *TsDependentes = nullptr, *TsInformacoes = nullptr, *TabPropriedade = nullptr, *TabContatoCliente = nullptr, *TabSecoes = nullptr, *tabECF = nullptr, *tabObservacoes = nullptr;
 
   // ---- "Dados pessoais"
@@ -395,6 +398,15 @@ class ZORDA_ENTITIES_EXPORT TF_Entidade2_Cliente : public zorda::framework::TF_D
   void releRede();
   void painelCredito();
   void abreLista(zorda::data::Query& q, const char* parametro, const QVariant& valor);
+  // A list seen only on its sheet is read when the sheet is built (first shown, or one of its controls
+  // first reached), at once on a sheet already built. `abre` reads the customer row as it is when it
+  // runs; asked again before the build, the list is still read once.
+  void abreNaAba(TTabSheet* aba, const void* lista, std::function<void()> abre);
+  std::set<const void*> listasNaAba_;
+  void abreBloqueios();
+  void abreTabelaPreco();
+  // The accounts' buttons as their lists' rows allow.
+  void botoesContas();
   void depoisDeInserir(zorda::data::DataSet& ds);
   void antesDeGravar(zorda::data::DataSet& ds);
   void erroDeGravacao(const zorda::data::DataError& e, zorda::data::UpdateAction& acao);

@@ -98,8 +98,7 @@ void TF_Entidade2_Cliente::criaContas() {
   }
   g->addWidget(porCategoria, base + 1, 0, 1, 4);
   g->setRowStretch(base + 2, 1);
-  SpeedButton22->setEnabled(Q_ParametroConta.isActive() && !Q_ParametroConta.isEmpty());
-  Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.isActive() && !Q_CategoriaSaida.isEmpty());
+  botoesContas();
   });
 
   auto* db = &DataModule_Library->Database1;
@@ -267,6 +266,13 @@ void TF_Entidade2_Cliente::criaContas() {
     editorConta(2);
   };
   });
+}
+
+void TF_Entidade2_Cliente::botoesContas() {
+  if (TbsContabilidade->contentsPending())
+    return;
+  SpeedButton22->setEnabled(Q_ParametroConta.isActive() && !Q_ParametroConta.isEmpty());
+  Sb_ExcluiContaCategoria->setEnabled(Q_CategoriaSaida.isActive() && !Q_CategoriaSaida.isEmpty());
 }
 
 void TF_Entidade2_Cliente::AbreContasCliente() {

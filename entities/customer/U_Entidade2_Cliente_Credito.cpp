@@ -365,16 +365,20 @@ void TF_Entidade2_Cliente::excluiDaLista(zorda::data::Query& lista) {
 }
 
 void TF_Entidade2_Cliente::reabreCredito() {
-  const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
-  abreLista(qryCND, "CODIGO_CLIENTE", codigo);
+  const auto codigo = [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); };
+  abreNaAba(tabCND, &qryCND, [this, codigo] { abreLista(qryCND, "CODIGO_CLIENTE", codigo()); });
   // The requests and their documents are read only where limits are approved (their tab shows).
   if (RetornaConfig(QStringLiteral("APROVACAO_LIMITE_CREDITO")).toInt() == 1) {
-    abreLista(Q_Limite, "CLIENTE", codigo);
-    abreLista(Q_Documentacao, "CLIENTE", codigo);
-  } else {
-    Q_Limite.close();
-    Q_Documentacao.close();
+    abreNaAba(TbSCredito, &Q_Limite, [this, codigo] {
+      abreLista(Q_Limite, "CLIENTE", codigo());
+      abreLista(Q_Documentacao, "CLIENTE", codigo());
+      botoesCredito();
+    });
+    return;
   }
+  listasNaAba_.erase(&Q_Limite);
+  Q_Limite.close();
+  Q_Documentacao.close();
   botoesCredito();
 }
 

@@ -358,12 +358,15 @@ void TF_Entidade2_Cliente::criaPreferencias() {
 }
 
 void TF_Entidade2_Cliente::abrePreferencias() {
-  const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
-  abreLista(Q_Modelo_Etiqueta, "CODIGO_CLIENTE", codigo);
-  abreLista(Q_Categoria_Pedido_Cliente, "CODIGO_CLIENTE", codigo);
-  Q_CNAECliente.close();
-  Q_CNAECliente.open();
-  abreLista(Q_Cliente_Linha, "CODIGO_CLIENTE", codigo);
+  const auto codigo = [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); };
+  abreNaAba(TabSheet2, &Q_Modelo_Etiqueta, [this, codigo] { abreLista(Q_Modelo_Etiqueta, "CODIGO_CLIENTE", codigo()); });
+  abreNaAba(TabSheet3, &Q_Categoria_Pedido_Cliente,
+            [this, codigo] { abreLista(Q_Categoria_Pedido_Cliente, "CODIGO_CLIENTE", codigo()); });
+  abreNaAba(TabSheet6, &Q_CNAECliente, [this] {
+    Q_CNAECliente.close();
+    Q_CNAECliente.open();
+  });
+  abreNaAba(Linhas, &Q_Cliente_Linha, [this, codigo] { abreLista(Q_Cliente_Linha, "CODIGO_CLIENTE", codigo()); });
 }
 
 void TF_Entidade2_Cliente::AtualizaConsumidorFinal() {
