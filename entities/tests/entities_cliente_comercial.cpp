@@ -467,6 +467,7 @@ TEST_F(ComercialCliente, OnePendingRequestAtATimeAndOnlyUndeliveredDocumentsGo) 
        " VALUES (2, 8501, 1, DATE '2026-04-01')");
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TbSCredito);
     EXPECT_EQ(campo(f.Q_Limite, "ID_LIMITE_SOLICITACAO"), QStringLiteral("2")) << "newest first";
     EXPECT_EQ(campo(f.Q_Limite, "DESC_SITUACAO"), QStringLiteral("Pendente"));
     EXPECT_FALSE(f.b_adiciona_solicitacao->isEnabled()) << "one pending request at a time";
@@ -573,8 +574,10 @@ TEST_F(ComercialCliente, AddingAnOwnerReadsTheCreditListsAgain) {
        " VALUES (1, 11, 'Contrato social', 0)");
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TbSCredito);
     EXPECT_EQ(f.Q_Limite.recordCount(), 0);
     EXPECT_EQ(f.Q_Documentacao.recordCount(), 0);
+    f.PageControl1->setActivePage(f.tsDadosPessoais);
     exec("INSERT INTO ZORDA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, VALOR_SOLICITADO, SITUACAO)"
          " VALUES (900, 8501, DATE '2026-02-05', 'ZORDA', 5000, 'P')");
     exec("INSERT INTO ZORDA_FIN.CLIENTE_DOCUMENTOS (ID_CLIENTE_DOCUMENTO, CODIGO_CLIENTE, ID_TIPO_CADASTRO_DOCUMENTO, DATA_VENCIMENTO)"
@@ -628,6 +631,8 @@ TEST_F(ComercialCliente, ALineKeepsItsRefusedSifCodesAndTheEditorsErrorsReachThe
                         " VALUES (%1, 8501, %2, 900)").arg(900 + i).arg(100000 + i));
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.tsPreferencias);
+    f.PgCtrl_Preferencias->setActivePage(f.Linhas);
     ASSERT_EQ(f.Q_Cliente_Linha.recordCount(), 1);
     EXPECT_EQ(campo(f.Q_Cliente_Linha, "SIF_BLOQUEADO").size(), 250);
     EXPECT_TRUE(campo(f.Q_Cliente_Linha, "SIF_BLOQUEADO").startsWith(QStringLiteral("100000, 100001, ")));

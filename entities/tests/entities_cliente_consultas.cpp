@@ -315,6 +315,7 @@ TEST_F(ClienteConsultas, BlocksHoursAndTheCommercialCombination) {
   ScriptedMessages msgs;
   abre(8501);
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TsHitorico_Bloqueio);
     QStringList bloqueios;
     for (f.Q_Bloqueio.first(); !f.Q_Bloqueio.eof(); f.Q_Bloqueio.next())
       bloqueios << f.Q_Bloqueio.fieldByName(QStringLiteral("MOTIVO")).asString() + u'|' +
@@ -335,7 +336,8 @@ TEST_F(ClienteConsultas, BlocksHoursAndTheCommercialCombination) {
   });
   abre(8700);
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
-    EXPECT_EQ(f.Q_Bloqueio.recordCount(), 0) << "a new customer: no blocks";
+    f.PageControl1->setActivePage(f.TsHitorico_Bloqueio);
+    EXPECT_EQ(f.dbgBloqueio->rowCount(), 0) << "a new customer: no blocks";
   });
   EXPECT_EQ(msgs.verify(), QString());
 }

@@ -173,6 +173,8 @@ TEST_F(PapelCliente, TheSwitchedTabsFollowConfigurationBusinessLineAndPointOfSal
       EXPECT_TRUE(aba->TabVisible()) << aba->Name().toStdString();
     EXPECT_EQ(f.Label5->Caption(), QStringLiteral("CNPJ"));
     EXPECT_TRUE(f.edtInscricaoMunicipal->isVisibleTo(&f)) << "a legal person";
+    EXPECT_FALSE(f.Q_Limite.isActive()) << "read when their tab is first shown";
+    clicaAba(*f.PageControl1, f.TbSCredito);
     EXPECT_TRUE(f.Q_Limite.isActive()) << "limits approved here: the requests are read";
     EXPECT_TRUE(f.Q_Documentacao.isActive());
     msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
@@ -494,10 +496,7 @@ TEST_F(PapelCliente, TheShowsSwitchesAndTheTabChangeRules) {
       EXPECT_TRUE(f.cbTelemarketing->isEnabled()) << "the active entity's controls are all enabled after the telemarketing rule";
       EXPECT_EQ(f.V_SequencialTipoCliente_OLD, 7);
       EXPECT_EQ(f.V_UtilizaTabelaPrecoPadrao, c.padrao == 1);
-      // The customer's price tables and the freight modalities by their code.
-      ASSERT_TRUE(f.Q_TabelaPreco.isActive());
-      EXPECT_EQ(f.Q_TabelaPreco.recordCount(), 2);
-      EXPECT_EQ(f.Q_TabelaPreco.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Varejo"));
+      // The freight modalities by their code.
       ASSERT_TRUE(f.Q_ModalidadeFrete.isActive());
       EXPECT_EQ(f.Q_ModalidadeFrete.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("0 - Emitente"));
       // "Preferências": the species sub-tab first, the ICMS-ST reason by its flag.
@@ -505,8 +504,12 @@ TEST_F(PapelCliente, TheShowsSwitchesAndTheTabChangeRules) {
       f.PageControl1->setCurrentIndex(f.PageControl1->indexOf(f.tsPreferencias));
       EXPECT_EQ(f.PgCtrl_Preferencias->ActivePage(), f.TsEspecieCobranca);
       EXPECT_EQ(f.RdG_MotivoAntecipacaoICMSST->isEnabled(), c.icmsst == 1);
+      EXPECT_FALSE(f.Q_TabelaPreco.isActive()) << "read when its sub-tab is first shown";
       f.PgCtrl_Preferencias->setCurrentIndex(f.PgCtrl_Preferencias->indexOf(f.TabSheet4));
       EXPECT_EQ(f.dbgTabelaPreco->ReadOnly, c.padrao == 1) << "the type's tables are not edited on the customer";
+      // The customer's price tables.
+      ASSERT_EQ(f.dbgTabelaPreco->rowCount(), 2);
+      EXPECT_EQ(f.Q_TabelaPreco.fieldByName(QStringLiteral("DESCRICAO")).asString(), QStringLiteral("Varejo"));
       // "Agentes de Vendas" re-reads the links: an excluded one is not listed.
       exec("INSERT INTO ZORDA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, ID_CLIENTE_REPRESENTANTE)"
            " VALUES (8501, 8620, 1)");
@@ -625,7 +628,7 @@ TEST_F(PapelCliente, ATabShownForTheFirstTimeShowsItsValues) {
   detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
     EXPECT_TRUE(f.tabObservacoes->contentsPending());
     EXPECT_EQ(f.findChild<TDBMemo*>(QStringLiteral("mmObservacao")), nullptr) << "not built before it is shown";
-    EXPECT_EQ(f.Q_Bloqueio.recordCount(), 1) << "the list is read with the form";
+    EXPECT_FALSE(f.Q_Bloqueio.isActive()) << "the list is read when its tab is first shown";
     clicaAba(*f.PageControl1, f.tabObservacoes);
     auto* memo = f.findChild<TDBMemo*>(QStringLiteral("mmObservacao"));
     ASSERT_NE(memo, nullptr);
@@ -654,6 +657,71 @@ TEST_F(PapelCliente, ATabShownForTheFirstTimeShowsItsValues) {
     EXPECT_FALSE(f.mmObservacao->isEnabled());
     EXPECT_FALSE(f.btnAdicionaTabelaPreco->isEnabled()) << "a sub-tab never shown, reached by code";
     EXPECT_FALSE(f.SpeedButton21->isEnabled());
+    msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+    f.B_Sair->Click();
+  });
+  EXPECT_EQ(msgs.verify(), QString());
+}
+
+// A list seen only on its sheet is read when the user first shows the sheet: each grid then shows
+// the customer's rows (a sub-tab of "Preferências" once both are shown).
+TEST_F(PapelCliente, EachSheetsListIsReadWhenTheSheetIsFirstShown) {
+  config(QStringLiteral("APROVACAO_LIMITE_CREDITO = 1"));
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE, USUARIO)"
+           " VALUES (1, DATE '2026-02-03', 'Atraso', 'B', 8501, 'ZORDA')",
+           "INSERT INTO ZORDA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, CODIGO_EMPRESA, CANCELADO)"
+           " VALUES (31, 31, 'Atacado', 1, 0)",
+           "INSERT INTO ZORDA_FIN.CLIENTE_TABELA_PRECO (ID_CLIENTE_TABELA_PRECO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO)"
+           " VALUES (1, 8501, 31, 0)",
+           "INSERT INTO ZORDA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, VALOR_SOLICITADO, SITUACAO)"
+           " VALUES (1, 8501, DATE '2026-01-05', 'ZORDA', 1000, 'A')",
+           "INSERT INTO ZORDA_FIN.TIPO_CADASTRO_DOCUMENTO (ID_TIPO_CADASTRO_DOCUMENTO, DESCRICAO, PRAZO_ENTREGA) VALUES (1, 'Balanço', 30)",
+           "INSERT INTO ZORDA_FIN.CLIENTE_DOCUMENTOS (ID_CLIENTE_DOCUMENTO, CODIGO_CLIENTE, ID_TIPO_CADASTRO_DOCUMENTO, DATA_VENCIMENTO)"
+           " VALUES (1, 8501, 1, DATE '2026-03-01')",
+           "INSERT INTO ZORDA_VEN.LAYOUT_EXP (ID_LAYOUT_EXP, DESCRICAO, ATIVO, DESTINO) VALUES (4, 'Etiqueta caixa', 1, 'ET')",
+           "INSERT INTO ZORDA_FIN.CLIENTE_ETIQUETA (ID_CLIENTE_ETIQUETA, CODIGO_CLIENTE, ID_LAYOUT_EXP) VALUES (1, 8501, 4)",
+           "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (6, 'Venda', 1)",
+           "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO_CLIENTE (ID_CATEGORIA_PEDIDO_CLIENTE, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE,"
+           " \"DEFAULT\") VALUES (1, 6, 8501, 0)",
+           "INSERT INTO ZORDA_VEN.CNAE (ID_CNAE, CODIGO_CNAE, DESCRICAO, REVENDA) VALUES (8, '4722-9/01', 'Açougue', 0)",
+           "INSERT INTO ZORDA_VEN.CNAE_CLIENTE (ID_CNAE_CLIENTE, CODIGO_CLIENTE, ID_CNAE) VALUES (1, 8501, 8)",
+           "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) SELECT 1, 'Empresa 1' FROM DUAL"
+           " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)",
+           "INSERT INTO ZORDA_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL)"
+           " VALUES (1, 8501, 1, 60)",
+           "INSERT INTO ZORDA_VEN.CONTA_CATEGORIA (SEQUENCIAL_CONTA_CATEGORIA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE,"
+           " CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA) VALUES (1, 6, 8501, 60, 1)",
+       })
+    exec(sql);
+  ScriptedMessages msgs;
+  abre(8501);
+  detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+    struct Caso {
+      const char* nome;
+      TTabSheet *aba, *sub;
+      zorda::data::Query& lista;
+      std::function<TCustomDBGrid*()> grade;
+    } casos[] = {
+        {"Bloqueios", f.TsHitorico_Bloqueio, nullptr, f.Q_Bloqueio, [&] { return f.dbgBloqueio.get(); }},
+        {"Tabela Preço", f.tsPreferencias, f.TabSheet4, f.Q_TabelaPreco, [&] { return f.dbgTabelaPreco.get(); }},
+        {"Crédito: solicitações", f.TbSCredito, nullptr, f.Q_Limite, [&] { return f.dbgLimite.get(); }},
+        {"Crédito: documentos", f.TbSCredito, nullptr, f.Q_Documentacao, [&] { return f.dbgDocumentacao.get(); }},
+        {"Modelo Etiqueta", f.tsPreferencias, f.TabSheet2, f.Q_Modelo_Etiqueta, [&] { return f.DBGrid_Etiqueta.get(); }},
+        {"Categoria Pedido", f.tsPreferencias, f.TabSheet3, f.Q_Categoria_Pedido_Cliente, [&] { return f.DBGrid14.get(); }},
+        {"CNAE", f.tsPreferencias, f.TabSheet6, f.Q_CNAECliente, [&] { return f.CXG_CNAE.get(); }},
+        {"Contabilidade: por empresa", f.TbsContabilidade, nullptr, f.Q_ParametroConta, [&] { return f.DBGrid15.get(); }},
+        {"Contabilidade: por categoria", f.TbsContabilidade, nullptr, f.Q_CategoriaSaida, [&] { return f.DBGrid18.get(); }},
+    };
+    for (Caso& c : casos)
+      EXPECT_FALSE(c.lista.isActive()) << c.nome << ": not read before its sheet is shown";
+    for (Caso& c : casos) {
+      clicaAba(*f.PageControl1, c.aba);
+      if (c.sub)
+        clicaAba(*f.PgCtrl_Preferencias, c.sub);
+      EXPECT_TRUE(c.grade()->isVisible()) << c.nome;
+      EXPECT_EQ(c.grade()->rowCount(), 1) << c.nome;
+    }
     msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
     f.B_Sair->Click();
   });
