@@ -6,8 +6,9 @@
 //                      sheets are read when a sheet is first shown: the first opening checks each)
 //   BM_AberturaSqlite  baseline: the statements the opening's steps run (the customer row and every
 //                      list query the show reads, as the form holds them, also those the form now reads
-//                      on a sheet's first show), translated by the engine and stepped to their end on
-//                      raw SQLite over the same file in the same run
+//                      on a sheet's first show) and the master editor's reading of the entity, its
+//                      roles and rights after the form is left, translated by the engine and stepped to
+//                      their end on raw SQLite over the same file in the same run
 // Aim: at most 1.5x.
 
 #include "bench/linhassqlite.h"
@@ -16,6 +17,7 @@
 #include "bench/summary.h"
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/master/U_Entidade2_Detalhe.h"
+#include "entities/master/U_Entidade2_Detalhe_sql.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "platform/engine/session_internal.h"
 #include "platform/ui/scripted.h"
@@ -189,6 +191,12 @@ bool abre(bool guarda) {
                                       &c.Q_ModalidadeFrete, &c.Q_HorarioRecebimento, &c.qryMatriz, &c.qryFilial, &c.qryCND,
                                       &c.Q_Cliente_Linha, &c.Q_Entidade2_Fornecedor})
           statements << q->sql().text();
+        // The master editor reads the entity, its roles and the user's rights again once the form is
+        // left: the same click runs them.
+        statements << editor->qryEntidade.sql().text();
+        for (const auto& papel : editor->qryPapeis)
+          statements << papel->sql().text();
+        statements << QString::fromUtf8(zorda::entities::sql::kDireitos);
         for (const ListaDaAba& l : kListasDasAbas) {
           c.PageControl1->setActivePage(c.*l.aba);
           if (l.sub)

@@ -648,9 +648,41 @@ bool DateTyping::commit() {
   return true;
 }
 
+namespace {
+
+// Qt's tab bar lays out every tab it holds on each insertion (it looks for the tab under the mouse),
+// so a page control made with thirty sheets measured each tab thirty times over. While a sheet is
+// being added the bar measures nothing, and the insertion leaves the layout to be done once, with
+// the real sizes, when the bar is next shown or asked its size.
+class PaginaTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+  bool inserindo = false;
+
+ protected:
+  QSize tabSizeHint(int index) const override { return inserindo ? QSize(1, 1) : QTabBar::tabSizeHint(index); }
+  QSize minimumTabSizeHint(int index) const override {
+    return inserindo ? QSize(1, 1) : QTabBar::minimumTabSizeHint(index);
+  }
+  void tabInserted(int index) override {
+    inserindo = false;
+    // The same caption again: the bar drops the layout it made with the placeholder sizes (laid out
+    // anew at once only when it is on screen).
+    setTabText(index, tabText(index));
+    QTabBar::tabInserted(index);
+  }
+};
+
+}  // namespace
+
 TTabSheet::TTabSheet(TComponent* owner, TPageControl* pageControl, const QString& name, const QString& caption)
     : TWidgetControl<QWidget>(owner, nullptr, name), pageControl_(pageControl) {
+  auto* bar = dynamic_cast<PaginaTabBar*>(pageControl->tabBar());
+  if (bar)
+    bar->inserindo = true;
   pageControl->addTab(this, caption);
+  if (bar)
+    bar->inserindo = false;
 }
 
 QString TTabSheet::Caption() const { return pageControl_->tabText(pageControl_->indexOf(this)); }
@@ -713,6 +745,11 @@ bool TTabSheet::event(QEvent* e) {
 
 TPageControl::TPageControl(TComponent* owner, QWidget* parent, const QString& name)
     : TWidgetControl<QTabWidget>(owner, parent, name) {
+  // As Qt makes its own bar, before any tab.
+  auto* bar = new PaginaTabBar(this);
+  bar->setObjectName(QStringLiteral("qt_tabwidget_tabbar"));
+  bar->setDrawBase(false);
+  setTabBar(bar);
   // The user's choice of a tab asks OnChanging first and reports OnChange after.
   QObject::connect(tabBar(), &QTabBar::tabBarClicked, [this](int index) {
     if (index < 0 || index == currentIndex() || !OnChanging)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace zorda::ui;
@@ -179,6 +180,31 @@ TEST(UiKit, PageControlReportsOnlyTheUsersChoiceOfATab) {
   QTest::mouseClick(pages.tabBar(), Qt::LeftButton, {}, pages.tabBar()->tabRect(2).center());
   EXPECT_EQ(pages.ActivePage(), &a);
   EXPECT_EQ(changes, QStringList{QStringLiteral("tbsA")});
+  form->Free();
+}
+
+// Sheets added before the page control shows, and one added while it shows: each tab takes the
+// place and size Qt's own tab bar gives the same captions.
+TEST(UiKit, PageControlTabsAreLaidOutAsQtsOwnBar) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
+                            QStringLiteral("Preferências"), QStringLiteral("CND"), QStringLiteral("Informações Comerciais")};
+  auto* form = new TForm(nullptr, QStringLiteral("F_Abas"));
+  auto* raiz = new QVBoxLayout(form);
+  auto& pages = *new TPageControl(form, form, QStringLiteral("pgc"));
+  raiz->addWidget(&pages);
+  auto& qt = *new QTabWidget(form);
+  raiz->addWidget(&qt);
+  for (int i = 0; i < titulos.size() - 1; ++i) {
+    new TTabSheet(form, &pages, QStringLiteral("tbs%1").arg(i), titulos[i]);
+    qt.addTab(new QWidget, titulos[i]);
+  }
+  form->Show();
+  new TTabSheet(form, &pages, QStringLiteral("tbsUltima"), titulos.last());
+  qt.addTab(new QWidget, titulos.last());
+  ASSERT_EQ(pages.tabBar()->count(), titulos.size());
+  for (int i = 0; i < titulos.size(); ++i)
+    EXPECT_EQ(pages.tabBar()->tabRect(i), qt.tabBar()->tabRect(i)) << titulos[i].toStdString();
+  EXPECT_EQ(pages.tabBar()->sizeHint(), qt.tabBar()->sizeHint());
   form->Free();
 }
 
