@@ -1012,15 +1012,19 @@ void TF_Entidade2_Cliente::criaListas() {
 }
 
 void TF_Entidade2_Cliente::abreListas() {
-  const QVariant codigo = qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value();
-  abreLista(Q_Instrucao_Cliente, "CODIGO_CLIENTE", codigo);
-  abreLista(Q_Especie_Cobranca, "CODIGO_CLIENTE", codigo);
-  abreLista(Q_Ocorrencia, "CODIGO_CLIENTE", codigo);
-  abreLista(Q_Entidade2_Proprietario, "CODIGO_CLIENTE", codigo);
-  abreLista(qryContatoCliente, "CLIENTE", codigo);
-  abreLista(Q_Secao, "codigo_cliente", codigo);
+  const auto codigo = [this] { return qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value(); };
+  // The owners show on the first sheet; each other list when its sheet is first shown.
+  const auto naAba = [&](TTabSheet* aba, Query& q, const char* parametro) {
+    abreNaAba(aba, &q, [this, &q, parametro, codigo] { abreLista(q, parametro, codigo()); });
+  };
+  naAba(TsInstrucaoCobranca, Q_Instrucao_Cliente, "CODIGO_CLIENTE");
+  naAba(TsEspecieCobranca, Q_Especie_Cobranca, "CODIGO_CLIENTE");
+  naAba(TabSheet1, Q_Ocorrencia, "CODIGO_CLIENTE");
+  abreLista(Q_Entidade2_Proprietario, "CODIGO_CLIENTE", codigo());
+  naAba(TabContatoCliente, qryContatoCliente, "CLIENTE");
+  naAba(TabSecoes, Q_Secao, "codigo_cliente");
   if (RetornaConfig(QStringLiteral("CONTROLA_DEPENDENTE")).toInt() == 1)
-    abreLista(Q_Dependentes, "CODIGO_CLIENTE", codigo);
+    naAba(TsDependentes, Q_Dependentes, "CODIGO_CLIENTE");
   abreInformacoesPropriedades();
 }
 

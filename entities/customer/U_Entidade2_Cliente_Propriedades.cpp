@@ -338,7 +338,9 @@ TF_PropriedadeRuralDetalhe* TF_Entidade2_Cliente::propriedadeRural() {
 }
 
 void TF_Entidade2_Cliente::abreInformacoesPropriedades() {
-  abreLista(Q_Entidade2_Fornecedor, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  abreNaAba(TsInformacoes, &Q_Entidade2_Fornecedor, [this] {
+    abreLista(Q_Entidade2_Fornecedor, "CODIGO_CLIENTE", qryCliente.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
+  });
   // The rural properties only where the company's business line shows their tab.
   if (TabPropriedade->TabVisible())
     abreLista(Q_Propriedade, "ID_ENTIDADE", qryCliente.fieldByName(QStringLiteral("ID_ENTIDADE")).value());

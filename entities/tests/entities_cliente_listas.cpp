@@ -364,6 +364,8 @@ TEST_F(ListasCliente, OneDefaultSpeciesAndOnlyOfASpeciesAllowedAsDefault) {
        " VALUES (40, 8501, 1, 1)");
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.tsPreferencias);
+    f.PgCtrl_Preferencias->setActivePage(f.TsEspecieCobranca);
     EXPECT_EQ(f.Q_Especie_Cobranca.fieldByName(QStringLiteral("TIPO_COBRANCA")).asString(), u("Cobrança"));
     for (int especie : {2, 3}) {
       msgs.expectModal(QStringLiteral("TF_Entidade2_Cliente_Detalhe_Especie_Cobranca"), [&](TForm& e) {
@@ -395,6 +397,7 @@ TEST_F(ListasCliente, ARegistryOccurrenceIsReadOnlyAndKeptAndABoaVistaOneNeedsIt
        " VALUES (70, 8501, DATE '2026-03-01', 'Z', 'Consulta Sefaz: habilitado')");
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TabSheet1);
     EXPECT_EQ(f.Q_Ocorrencia.fieldByName(QStringLiteral("DESC_TIPO_CONSULTA")).asString(), QStringLiteral("Sefaz"));
     msgs.expectMessage(TMsgDlgType::mtError, u("Operação não Permitida! Não é possivel excluir uma ocorrência do Tipo Ocorrência Sefaz."));
     f.SpeedButton16->Click();
@@ -615,6 +618,7 @@ TEST_F(ListasCliente, DependantsNeedNoCustomerSaveInactiveOnesAreRedAndSairKeeps
        " VALUES (80, 8501, 'Rosa Prado', 'F', 2, 1)");
   ScriptedMessages msgs;
   cliente(msgs, [&](TF_Entidade2_Cliente& f) {
+    f.PageControl1->setActivePage(f.TsDependentes);
     ASSERT_EQ(f.Q_Dependentes.recordCount(), 1);
     EXPECT_EQ(f.Q_Dependentes.fieldByName(QStringLiteral("PARENTESCO")).asString(), QStringLiteral("Pais"));
     f.DBGrid9->ClearSelection();
