@@ -431,9 +431,17 @@ void TF_Entidade2_Detalhe::abrePapeis() {
 
 void TF_Entidade2_Detalhe::PreparaDetalhe(double IDEnt, bool Insere) {
   fechaPapeis();
-  qryEntidade.close();
-  qryEntidade.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(IDEnt);
-  qryEntidade.open();
+  // The controls hear the entity read again once: not its closing and then its opening.
+  qryEntidade.disableControls();
+  try {
+    qryEntidade.close();
+    qryEntidade.paramByName(QStringLiteral("ID_ENTIDADE")).setValue(IDEnt);
+    qryEntidade.open();
+  } catch (...) {
+    qryEntidade.enableControls();
+    throw;
+  }
+  qryEntidade.enableControls();
   cpfCnpjCarregado_ = qryEntidade.isEmpty() ? QVariant() : qryEntidade.fieldByName(QStringLiteral("CPF_CNPJ")).value();
   abrePapeis();
   if (Insere)
