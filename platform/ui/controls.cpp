@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace zorda::ui {
 
 QString withoutAccelerators(const QString& caption) {
@@ -665,10 +667,10 @@ class PaginaTabBar : public QTabBar {
     return inserindo ? QSize(1, 1) : QTabBar::minimumTabSizeHint(index);
   }
   void tabInserted(int index) override {
-    inserindo = false;
     // The same caption again: the bar drops the layout it made with the placeholder sizes (laid out
     // anew at once only when it is on screen).
-    setTabText(index, tabText(index));
+    if (std::exchange(inserindo, false))
+      setTabText(index, tabText(index));
     QTabBar::tabInserted(index);
   }
 };
