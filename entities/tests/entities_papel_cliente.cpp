@@ -206,6 +206,8 @@ TEST_F(PapelCliente, TheDocumentIsNamedByPersonKindAndCountry) {
       EXPECT_FALSE(f.TbSCredito->TabVisible());
       EXPECT_FALSE(f.Q_Limite.isActive()) << "limits not approved: the requests are never read";
       EXPECT_FALSE(f.Q_Documentacao.isActive());
+      EXPECT_FALSE(f.TabPropriedade->TabVisible());
+      EXPECT_FALSE(f.Q_Propriedade.isActive()) << "no farming company: the rural properties are never read";
       msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
       f.B_Sair->Click();
     });
