@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -205,6 +206,83 @@ TEST(UiKit, PageControlTabsAreLaidOutAsQtsOwnBar) {
   for (int i = 0; i < titulos.size(); ++i)
     EXPECT_EQ(pages.tabBar()->tabRect(i), qt.tabBar()->tabRect(i)) << titulos[i].toStdString();
   EXPECT_EQ(pages.tabBar()->sizeHint(), qt.tabBar()->sizeHint());
+  form->Free();
+}
+
+// Many sheets in a narrow page control (scroll buttons), tabs hidden and a page chosen before it
+// shows, sheets added while it shows (also after the user scrolled the bar), a caption changed and
+// Ctrl+Tab: the bar keeps the places, the scroll and the current tab Qt's own bar keeps.
+TEST(UiKit, PageControlScrollsHidesRenamesAndStepsAsQtsOwnBar) {
+  auto* form = new TForm(nullptr, QStringLiteral("F_Abas"));
+  auto* raiz = new QVBoxLayout(form);
+  auto& pages = *new TPageControl(form, form, QStringLiteral("pgc"));
+  raiz->addWidget(&pages);
+  auto& qt = *new QTabWidget(form);
+  raiz->addWidget(&qt);
+  std::vector<TTabSheet*> folhas;
+  const auto titulo = [](int i) { return QStringLiteral("Aba número %1").arg(i); };
+  for (int i = 0; i < 30; ++i) {
+    folhas.push_back(new TTabSheet(form, &pages, QStringLiteral("tbs%1").arg(i), titulo(i)));
+    qt.addTab(new QWidget, titulo(i));
+  }
+  // Before the form shows: two tabs hidden and a page far right chosen.
+  for (int i : {5, 6}) {
+    folhas[i]->setTabVisible(false);
+    qt.setTabVisible(i, false);
+  }
+  pages.setActivePage(folhas[20]);
+  qt.setCurrentIndex(20);
+  form->resize(320, 240);
+  form->Show();
+  const auto iguais = [&](const char* passo) {
+    ASSERT_EQ(pages.tabBar()->count(), qt.tabBar()->count()) << passo;
+    EXPECT_EQ(pages.currentIndex(), qt.currentIndex()) << passo;
+    for (int i = 0; i < qt.count(); ++i)
+      EXPECT_EQ(pages.tabBar()->tabRect(i), qt.tabBar()->tabRect(i)) << passo << " tab " << i;
+    EXPECT_EQ(pages.tabBar()->sizeHint(), qt.tabBar()->sizeHint()) << passo;
+    EXPECT_EQ(pages.tabBar()->minimumSizeHint(), qt.tabBar()->minimumSizeHint()) << passo;
+    EXPECT_EQ(pages.sizeHint(), qt.sizeHint()) << passo;
+    EXPECT_EQ(pages.minimumSizeHint(), qt.minimumSizeHint()) << passo;
+    const auto setas = [](QTabBar* b) {
+      int n = 0;
+      for (auto* t : b->findChildren<QToolButton*>())
+        n += t->isVisible();
+      return n;
+    };
+    EXPECT_EQ(setas(pages.tabBar()), setas(qt.tabBar())) << passo;
+  };
+  iguais("shown");
+  pages.setActivePage(folhas[25]);
+  qt.setCurrentIndex(25);
+  iguais("far right current");
+  folhas.push_back(new TTabSheet(form, &pages, QStringLiteral("tbs30"), titulo(30)));
+  qt.addTab(new QWidget, titulo(30));
+  iguais("added while shown");
+  // The user scrolls the bar away from the current tab; a sheet added then.
+  for (auto* b : {pages.tabBar(), qt.tabBar()})
+    for (auto* t : b->findChildren<QToolButton*>())
+      if (t->objectName() == QLatin1String("ScrollLeftButton"))
+        for (int i = 0; i < 6; ++i)
+          t->click();
+  iguais("scrolled by the user");
+  folhas.push_back(new TTabSheet(form, &pages, QStringLiteral("tbs31"), titulo(31)));
+  qt.addTab(new QWidget, titulo(31));
+  iguais("added after a scroll");
+  for (int i : {3, 4, 26}) {
+    folhas[i]->setTabVisible(false);
+    qt.setTabVisible(i, false);
+  }
+  iguais("hidden");
+  folhas[2]->setCaption(QStringLiteral("Um título bem mais comprido que os outros"));
+  qt.setTabText(2, QStringLiteral("Um título bem mais comprido que os outros"));
+  iguais("renamed");
+  pages.setFocus();
+  qt.setFocus();
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(&pages, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(&qt, Qt::Key_Tab, Qt::ControlModifier);
+  }
+  iguais("ctrl+tab");
   form->Free();
 }
 
