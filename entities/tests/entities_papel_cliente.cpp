@@ -730,6 +730,60 @@ TEST_F(PapelCliente, EachSheetsListIsReadWhenTheSheetIsFirstShown) {
   EXPECT_EQ(msgs.verify(), QString());
 }
 
+// The buttons of the credit and accounting sheets, shown after the form: by their rows on an active
+// entity (one pending request at a time, an undelivered document registered or excluded; the
+// accounts per company and per category excluded while listed), every one locked on an inactive one.
+TEST_F(PapelCliente, TheCreditAndAccountButtonsFollowTheirRowsAndTheEntitysState) {
+  config(QStringLiteral("APROVACAO_LIMITE_CREDITO = 1"));
+  for (const char* sql : {
+           "INSERT INTO ZORDA_FIN.LIMITE_SOLICITACAO (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, VALOR_SOLICITADO, SITUACAO)"
+           " VALUES (1, 8501, DATE '2026-01-05', 'ZORDA', 1000, 'P')",
+           "INSERT INTO ZORDA_FIN.TIPO_CADASTRO_DOCUMENTO (ID_TIPO_CADASTRO_DOCUMENTO, DESCRICAO, PRAZO_ENTREGA) VALUES (1, 'Balanço', 30)",
+           "INSERT INTO ZORDA_FIN.CLIENTE_DOCUMENTOS (ID_CLIENTE_DOCUMENTO, CODIGO_CLIENTE, ID_TIPO_CADASTRO_DOCUMENTO, DATA_VENCIMENTO)"
+           " VALUES (1, 8501, 1, DATE '2026-03-01')",
+           "INSERT INTO ZORDA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA) VALUES (6, 'Venda', 1)",
+           "INSERT INTO ZORDA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) SELECT 1, 'Empresa 1' FROM DUAL"
+           " WHERE NOT EXISTS (SELECT 1 FROM ZORDA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1)",
+           "INSERT INTO ZORDA_FIS.PARAMETRO_CLIENTE (ID_PARAMETRO_CLIENTE, CODIGO_CLIENTE, CODIGO_EMPRESA, CODIGO_CONTA_CONTABIL)"
+           " VALUES (1, 8501, 1, 60)",
+           "INSERT INTO ZORDA_VEN.CONTA_CATEGORIA (SEQUENCIAL_CONTA_CATEGORIA, SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE,"
+           " CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA) VALUES (1, 6, 8501, 60, 1)",
+       })
+    exec(sql);
+  struct Caso {
+    const char* nome;
+    int ativa;
+    bool comLinhas;
+  } casos[] = {{"active, with rows", 1, true}, {"inactive, with rows", 0, true}, {"active, no rows", 1, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.ENTIDADE SET ATIVA = %1 WHERE ID_ENTIDADE = 8501").arg(c.ativa));
+    if (!c.comLinhas)
+      for (const char* t : {"ZORDA_FIN.LIMITE_SOLICITACAO", "ZORDA_FIN.CLIENTE_DOCUMENTOS", "ZORDA_FIS.PARAMETRO_CLIENTE",
+                            "ZORDA_VEN.CONTA_CATEGORIA"})
+        exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    ScriptedMessages msgs;
+    abre(8501);
+    detalhe(msgs, [&](TF_Entidade2_Cliente& f) {
+      const bool ativa = c.ativa == 1;
+      clicaAba(*f.PageControl1, f.TbSCredito);
+      EXPECT_EQ(f.b_adiciona_solicitacao->isEnabled(), ativa && !c.comLinhas) << "one pending request at a time";
+      EXPECT_EQ(f.b_exclui_solicitacao->isEnabled(), ativa) << "the pending request may go";
+      EXPECT_EQ(f.b_Registrar->isEnabled(), ativa && c.comLinhas) << "an undelivered document";
+      EXPECT_EQ(f.b_Exclui_Documento->isEnabled(), ativa && c.comLinhas);
+      clicaAba(*f.PageControl1, f.TbsContabilidade);
+      EXPECT_EQ(f.DBGrid15->rowCount(), c.comLinhas ? 1 : 0);
+      EXPECT_EQ(f.DBGrid18->rowCount(), c.comLinhas ? 1 : 0);
+      EXPECT_EQ(f.SpeedButton22->isEnabled(), ativa);
+      EXPECT_EQ(f.Sb_ExcluiContaCategoria->isEnabled(), ativa);
+      msgs.expectMessage(u("Deseja gravar os dados?"), zorda::ui::mrNo);
+      f.B_Sair->Click();
+    });
+    EXPECT_EQ(msgs.verify(), QString());
+    fechaEditor();
+  }
+}
+
 // The billing address's state, upper-case letters under its mask, shows as stored on a tab first
 // shown after the row was read, and takes the letters typed.
 TEST_F(PapelCliente, TheBillingStateShowsAndTakesItsLetters) {
