@@ -184,57 +184,29 @@ TEST(UiKit, PageControlReportsOnlyTheUsersChoiceOfATab) {
   form->Free();
 }
 
-// Sheets added before the page control shows, and one added while it shows: each tab takes the
-// place and size Qt's own tab bar gives the same captions.
-TEST(UiKit, PageControlTabsAreLaidOutAsQtsOwnBar) {
-  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
-                            QStringLiteral("Preferências"), QStringLiteral("CND"), QStringLiteral("Informações Comerciais")};
-  auto* form = new TForm(nullptr, QStringLiteral("F_Abas"));
-  auto* raiz = new QVBoxLayout(form);
-  auto& pages = *new TPageControl(form, form, QStringLiteral("pgc"));
-  raiz->addWidget(&pages);
-  auto& qt = *new QTabWidget(form);
-  raiz->addWidget(&qt);
-  for (int i = 0; i < titulos.size() - 1; ++i) {
-    new TTabSheet(form, &pages, QStringLiteral("tbs%1").arg(i), titulos[i]);
-    qt.addTab(new QWidget, titulos[i]);
+// A page control and Qt's own tab widget side by side in one form, given the same tabs: `iguais`
+// compares what their bars show.
+struct DuasBarras {
+  TForm* form = new TForm(nullptr, QStringLiteral("F_Abas"));
+  QVBoxLayout* raiz = new QVBoxLayout(form);
+  TPageControl& pages = *new TPageControl(form, form, QStringLiteral("pgc"));
+  QTabWidget& qt = *new QTabWidget(form);
+  DuasBarras() {
+    raiz->addWidget(&pages);
+    raiz->addWidget(&qt);
   }
-  form->Show();
-  new TTabSheet(form, &pages, QStringLiteral("tbsUltima"), titulos.last());
-  qt.addTab(new QWidget, titulos.last());
-  ASSERT_EQ(pages.tabBar()->count(), titulos.size());
-  for (int i = 0; i < titulos.size(); ++i)
-    EXPECT_EQ(pages.tabBar()->tabRect(i), qt.tabBar()->tabRect(i)) << titulos[i].toStdString();
-  EXPECT_EQ(pages.tabBar()->sizeHint(), qt.tabBar()->sizeHint());
-  form->Free();
-}
-
-// Many sheets in a narrow page control (scroll buttons), tabs hidden and a page chosen before it
-// shows, sheets added while it shows (also after the user scrolled the bar), a caption changed and
-// Ctrl+Tab: the bar keeps the places, the scroll and the current tab Qt's own bar keeps.
-TEST(UiKit, PageControlScrollsHidesRenamesAndStepsAsQtsOwnBar) {
-  auto* form = new TForm(nullptr, QStringLiteral("F_Abas"));
-  auto* raiz = new QVBoxLayout(form);
-  auto& pages = *new TPageControl(form, form, QStringLiteral("pgc"));
-  raiz->addWidget(&pages);
-  auto& qt = *new QTabWidget(form);
-  raiz->addWidget(&qt);
-  std::vector<TTabSheet*> folhas;
-  const auto titulo = [](int i) { return QStringLiteral("Aba número %1").arg(i); };
-  for (int i = 0; i < 30; ++i) {
-    folhas.push_back(new TTabSheet(form, &pages, QStringLiteral("tbs%1").arg(i), titulo(i)));
-    qt.addTab(new QWidget, titulo(i));
+  ~DuasBarras() { form->Free(); }
+  TTabSheet* adiciona(const QString& titulo) {
+    qt.addTab(new QWidget, titulo);
+    return new TTabSheet(form, &pages, QStringLiteral("tbs%1").arg(pages.count()), titulo);
   }
-  // Before the form shows: two tabs hidden and a page far right chosen.
-  for (int i : {5, 6}) {
-    folhas[i]->setTabVisible(false);
-    qt.setTabVisible(i, false);
+  static int setas(QTabBar* b) {
+    int n = 0;
+    for (auto* t : b->findChildren<QToolButton*>())
+      n += t->isVisible();
+    return n;
   }
-  pages.setActivePage(folhas[20]);
-  qt.setCurrentIndex(20);
-  form->resize(320, 240);
-  form->Show();
-  const auto iguais = [&](const char* passo) {
+  void iguais(const char* passo) const {
     ASSERT_EQ(pages.tabBar()->count(), qt.tabBar()->count()) << passo;
     EXPECT_EQ(pages.currentIndex(), qt.currentIndex()) << passo;
     for (int i = 0; i < qt.count(); ++i)
@@ -243,47 +215,73 @@ TEST(UiKit, PageControlScrollsHidesRenamesAndStepsAsQtsOwnBar) {
     EXPECT_EQ(pages.tabBar()->minimumSizeHint(), qt.tabBar()->minimumSizeHint()) << passo;
     EXPECT_EQ(pages.sizeHint(), qt.sizeHint()) << passo;
     EXPECT_EQ(pages.minimumSizeHint(), qt.minimumSizeHint()) << passo;
-    const auto setas = [](QTabBar* b) {
-      int n = 0;
-      for (auto* t : b->findChildren<QToolButton*>())
-        n += t->isVisible();
-      return n;
-    };
     EXPECT_EQ(setas(pages.tabBar()), setas(qt.tabBar())) << passo;
-  };
-  iguais("shown");
+  }
+};
+
+// Sheets added before the page control shows, and one added while it shows: each tab takes the
+// place and size Qt's own tab bar gives the same captions.
+TEST(UiKit, PageControlTabsAreLaidOutAsQtsOwnBar) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
+                            QStringLiteral("Preferências"), QStringLiteral("CND"), QStringLiteral("Informações Comerciais")};
+  DuasBarras d;
+  for (int i = 0; i < titulos.size() - 1; ++i)
+    d.adiciona(titulos[i]);
+  d.form->Show();
+  d.iguais("shown");
+  d.adiciona(titulos.last());
+  d.iguais("added while shown");
+}
+
+// Many sheets in a narrow page control (scroll buttons), tabs hidden and a page chosen before it
+// shows, sheets added while it shows (also after the user scrolled the bar), a caption changed and
+// Ctrl+Tab: the bar keeps the places, the scroll and the current tab Qt's own bar keeps.
+TEST(UiKit, PageControlScrollsHidesRenamesAndStepsAsQtsOwnBar) {
+  DuasBarras d;
+  auto& pages = d.pages;
+  auto& qt = d.qt;
+  std::vector<TTabSheet*> folhas;
+  const auto titulo = [](int i) { return QStringLiteral("Aba número %1").arg(i); };
+  for (int i = 0; i < 30; ++i)
+    folhas.push_back(d.adiciona(titulo(i)));
+  // Before the form shows: two tabs hidden and a page far right chosen.
+  for (int i : {5, 6}) {
+    folhas[i]->setTabVisible(false);
+    qt.setTabVisible(i, false);
+  }
+  pages.setActivePage(folhas[20]);
+  qt.setCurrentIndex(20);
+  d.form->resize(320, 240);
+  d.form->Show();
+  d.iguais("shown");
+  ASSERT_EQ(DuasBarras::setas(qt.tabBar()), 2) << "the bar scrolls";
   pages.setActivePage(folhas[25]);
   qt.setCurrentIndex(25);
-  iguais("far right current");
-  folhas.push_back(new TTabSheet(form, &pages, QStringLiteral("tbs30"), titulo(30)));
-  qt.addTab(new QWidget, titulo(30));
-  iguais("added while shown");
+  d.iguais("far right current");
+  folhas.push_back(d.adiciona(titulo(30)));
+  d.iguais("added while shown");
   // The user scrolls the bar away from the current tab; a sheet added then.
   for (auto* b : {pages.tabBar(), qt.tabBar()})
     for (auto* t : b->findChildren<QToolButton*>())
       if (t->objectName() == QLatin1String("ScrollLeftButton"))
         for (int i = 0; i < 6; ++i)
           t->click();
-  iguais("scrolled by the user");
-  folhas.push_back(new TTabSheet(form, &pages, QStringLiteral("tbs31"), titulo(31)));
-  qt.addTab(new QWidget, titulo(31));
-  iguais("added after a scroll");
+  d.iguais("scrolled by the user");
+  folhas.push_back(d.adiciona(titulo(31)));
+  d.iguais("added after a scroll");
   for (int i : {3, 4, 26}) {
     folhas[i]->setTabVisible(false);
     qt.setTabVisible(i, false);
   }
-  iguais("hidden");
+  d.iguais("hidden");
   folhas[2]->setCaption(QStringLiteral("Um título bem mais comprido que os outros"));
   qt.setTabText(2, QStringLiteral("Um título bem mais comprido que os outros"));
-  iguais("renamed");
-  pages.setFocus();
-  qt.setFocus();
+  d.iguais("renamed");
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(&pages, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(&qt, Qt::Key_Tab, Qt::ControlModifier);
   }
-  iguais("ctrl+tab");
-  form->Free();
+  d.iguais("ctrl+tab");
 }
 
 TEST(UiKit, ScriptedModalAndMessagesInOrder) {
