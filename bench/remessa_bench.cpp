@@ -8,6 +8,7 @@
 //                        transaction, rolled back
 // Aim: the import under 3x the baseline.
 
+#include "bench/contagem.h"
 #include "bench/loadplant.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -77,16 +78,18 @@ Load& load() {
 void BM_ImportaRemessa(benchmark::State& state) {
   Load& l = load();
   for (auto _ : state) {
+    zorda::bench::conta(true);
     l.host.startTransaction();
     zorda::billing::ImportacaoRemessa importacao(1);
     if (!importacao.carregaLayout(5))
       state.SkipWithError("no layout");
     importacao.importaLinhas(l.arquivo);
     importacao.validaTotais();
-    state.PauseTiming();
+    zorda::bench::pausa(state);
     l.host.rollback();
-    state.ResumeTiming();
+    zorda::bench::retoma(state);
   }
+  zorda::bench::conta(false);
   state.SetItemsProcessed(state.iterations() * kOrders * kBoxes);
 }
 
@@ -97,6 +100,7 @@ void BM_InsertPrepared(benchmark::State& state) {
                                  " carga, sequencial_pedido, linha_entrega) VALUES (:c, :q, NULL, :p, :b, NULL, :s, NULL)"));
   q.prepare();
   for (auto _ : state) {
+    zorda::bench::conta(true);
     l.host.startTransaction();
     for (int p = 1; p <= kOrders; ++p)
       for (int b = 1; b <= kBoxes; ++b) {
@@ -107,10 +111,11 @@ void BM_InsertPrepared(benchmark::State& state) {
         q.paramByName(QStringLiteral("s")).setAsString(QString::number(p));
         q.execSql();
       }
-    state.PauseTiming();
+    zorda::bench::pausa(state);
     l.host.rollback();
-    state.ResumeTiming();
+    zorda::bench::retoma(state);
   }
+  zorda::bench::conta(false);
   state.SetItemsProcessed(state.iterations() * kOrders * kBoxes);
 }
 
