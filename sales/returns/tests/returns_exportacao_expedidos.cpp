@@ -293,6 +293,27 @@ TEST_F(Expedidos, AsGradesMostramAsListasDepoisDaTransferencia) {
   EXPECT_FALSE(tela->Q_Origem.controlsDisabled());
 }
 
+// Here to here the reception consistency rows of each moved box follow it to the receiving order; a box
+// left behind keeps its own, and another box's rows stay where they were.
+TEST_F(Expedidos, AConsistenciaDaCaixaSegueParaOPedidoQueARecebe) {
+  ScriptedMessages msgs;
+  int id = 0;
+  for (const char* numero : {"CX1", "CX1", "CX2", "CX3", "CX7"})
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, NUMERO_CAIXA,"
+                                " SEQUENCIAL_PEDIDO) VALUES (%1, '%2', 100)")
+                     .arg(++id)
+                     .arg(QString::fromLatin1(numero)));
+  abre(100, 200);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     u("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r00000002 - Costela"));
+  tela->btnOrigemDestinoTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NUMERO_CAIXA || ':' || SEQUENCIAL_PEDIDO, ' ') WITHIN GROUP"
+                                     " (ORDER BY ID_CONSISTENCIA_ITEM_RECEPCAO) FROM ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO")),
+            QStringLiteral("CX1:200 CX1:200 CX2:200 CX3:100 CX7:100"));
+}
+
 // A failing move undoes both files, switches replication mode off and shows the database's text.
 TEST_F(Expedidos, FalhaDesfazOsDoisLados) {
   ScriptedMessages msgs;
