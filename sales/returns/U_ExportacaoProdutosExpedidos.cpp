@@ -614,7 +614,9 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
                                          : QString(),
                           d));
     }
-    // One record per moved box and pair of orders: moving it back deletes the record.
+    // One record per moved box and pair of orders: moving it back deletes the record. Boxes left
+    // behind do not cost the moved ones their records: without them the move (its user and time) would
+    // leave no trace, and moving the boxes back would write reverse records for it.
     const QDateTime agora = QDateTime::currentDateTime();
     auto primeiro = novaQuery(QStringLiteral("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
                                              " FROM ZORDA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :C ORDER BY ID_CONTROLE_ETIQUETA"));
