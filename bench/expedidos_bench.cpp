@@ -8,9 +8,12 @@
 //                    finder; the move: the update and the statement of the consistency stand-in here,
 //                    the copy with the receiving side's next id and the delete across the link; the two
 //                    hand-over rows; the transfer record read and written with its sequence), in one
-//                    transaction; then both lists reopened as the screen reopens them
+//                    transaction, with what the screen runs once per press (the hand-over keys emptied,
+//                    the origin's situation and category read, the items' refresh after the moves);
+//                    then both lists reopened as the screen reopens them
 // Aim: each transfer at most 1.5x its baseline.
 
+#include "bench/contagem.h"
 #include "bench/host.h"
 #include "bench/program.h"
 #include "bench/summary.h"
@@ -31,7 +34,9 @@
 
 namespace {
 
+using zorda::bench::pausa;
 using zorda::bench::printRatio;
+using zorda::bench::retoma;
 using zorda::bench::SummaryReporter;
 using zorda::sales::returns::TF_ExportacaoProdutosExpedidos;
 
@@ -95,7 +100,7 @@ Plant& plant() {
 void tela(benchmark::State& state, int destino) {
   Plant& p = plant();
   for (auto _ : state) {
-    state.PauseTiming();
+    pausa(state);
     p.repoe();
     auto* f = zorda::ui::create<TF_ExportacaoProdutosExpedidos>(&p.app);
     f->nedtPedOrigem->setText(QStringLiteral("1"));
@@ -107,14 +112,15 @@ void tela(benchmark::State& state, int destino) {
     zorda::ui::ScriptedMessages msgs;
     msgs.expectMessage(QString::fromUtf8("Deseja transferir todas caixas e atualizar as quantidades dos itens de pedido origem/destino ?"),
                        zorda::ui::IDYES);
-    state.ResumeTiming();
+    retoma(state);
     f->btnOrigemDestinoTodos->Click();
-    state.PauseTiming();
+    pausa(state);
     if (f->Q_Destino.recordCount() != kBoxes || !msgs.verify().isEmpty())
       state.SkipWithError("the boxes did not move");
     f->Free();
-    state.ResumeTiming();
+    retoma(state);
   }
+  zorda::bench::conta(false);
   state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 
@@ -198,6 +204,31 @@ const char* const kConsistencia =
     " WHERE C.NUMERO_CAIXA = (SELECT L.NUMERO_CAIXA FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
     "                          WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)";
 
+// The statements of the stand-in of ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO, which the items'
+// refresh after the moves calls for each origin item and each receiving item ("{L}": that item's side).
+const char* const kQuantidadeExpedida =
+    "UPDATE ZORDA_VEN.ITEM_PEDIDO{L} IP"
+    "   SET QUANTIDADE_EXPEDIDO = (SELECT SUM(NVL(L.QUANTIDADE, 1)) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{L} L"
+    "                               WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO),"
+    "       QUANTIDADE_PESO = (SELECT SUM(NVL(L.PESO, 0)) FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{L} L"
+    "                           WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)"
+    " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = :I"
+    "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{L} L WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I)";
+const char* const kQuantidadeFaturar =
+    "UPDATE ZORDA_VEN.ITEM_PEDIDO{L} SET QUANTIDADE_FATURAR = QUANTIDADE_EXPEDIDO"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO = :I"
+    "   AND EXISTS (SELECT 1 FROM ZORDA_VEN.ITEM_PEDIDO_LOTE{L} L WHERE L.SEQUENCIAL_ITEM_PEDIDO = :I)";
+
+// Every first column of a query's rows (the hand-over's distinct items).
+std::vector<sqlite3_int64> primeiraColuna(const Bruto& b, sqlite3_int64 chave) {
+  std::vector<sqlite3_int64> out;
+  sqlite3_bind_int64(b.st, 1, chave);
+  while (sqlite3_step(b.st) == SQLITE_ROW)
+    out.push_back(sqlite3_column_int64(b.st, 0));
+  sqlite3_reset(b.st);
+  return out;
+}
+
 void sqlite(benchmark::State& state, bool link) {
   namespace sql = zorda::sales::returns::sql;
   Plant& p = plant();
@@ -233,13 +264,32 @@ void sqlite(benchmark::State& state, bool link) {
   const Bruto grava = prepara(es, QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,"
                                                  " SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
                                                  " VALUES (ZORDA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :C, :O, :D, :DATA, USER)"));
+  // What the screen runs once per press: the hand-over keys emptied (each on its own, outside the
+  // transfer's transaction, as the screen's are), the origin order's situation and its category's
+  // consistency flag, and after the moves the items' refresh: the origin items (key 1) here, the
+  // receiving items (key 2) flagged and refreshed on their side.
+  const Bruto limpa = prepara(es, QStringLiteral("DELETE ZORDA.CLAUSULA_IN WHERE CHAVE = :Chave"));
+  const Bruto situacao = prepara(es, QStringLiteral("SELECT SITUACAO FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"));
+  const Bruto categoria = prepara(es, QStringLiteral("SELECT NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) FROM ZORDA_VEN.PEDIDO P"
+                                                     " JOIN ZORDA_VEN.CATEGORIA_PEDIDO C ON C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+                                                     " WHERE P.SEQUENCIAL_PEDIDO = :P"));
+  const Bruto distintos = prepara(es, QStringLiteral("SELECT DISTINCT NUMERO FROM ZORDA.CLAUSULA_IN WHERE CHAVE = :CHAVE"));
+  const Bruto expedido = prepara(es, naBase("UPDATE ZORDA_VEN.ITEM_PEDIDO{L} SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :N"));
+  const Bruto quantidadeOrigem = prepara(es, QString::fromUtf8(kQuantidadeExpedida).replace(QStringLiteral("{L}"), QString()));
+  const Bruto faturarOrigem = prepara(es, QString::fromUtf8(kQuantidadeFaturar).replace(QStringLiteral("{L}"), QString()));
+  const Bruto quantidadeDestino = prepara(es, naBase(kQuantidadeExpedida));
+  const Bruto faturarDestino = prepara(es, naBase(kQuantidadeFaturar));
   const sqlite3_int64 destino = link ? 3 : 2;
   const QByteArray agora("2026-01-01 00:00:00");
   for (auto _ : state) {
-    state.PauseTiming();
+    pausa(state);
     p.repoe();
-    state.ResumeTiming();
+    retoma(state);
+    passa(limpa, {{"CHAVE", sqlite3_int64(1)}});
+    passa(limpa, {{"CHAVE", sqlite3_int64(2)}});
+    passa(situacao, {{"P", sqlite3_int64(1)}});
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    passa(categoria, {{"P", sqlite3_int64(1)}});
     int n = 0;
     sqlite3_stmt* lista = caixas.st;
     sqlite3_bind_int(lista, 1, 1);
@@ -257,13 +307,13 @@ void sqlite(benchmark::State& state, bool link) {
     };
     const int cId = coluna("ID_ITEM_PEDIDO_LOTE"), cItem = coluna("SEQUENCIAL_ITEM_PEDIDO"), cNumero = coluna("NUMERO_CAIXA"),
               cProduto = coluna("PRODUTO_EXPEDIDO");
-    state.PauseTiming();
+    pausa(state);
     while (sqlite3_step(lista) == SQLITE_ROW)
       lidas.push_back({sqlite3_value_dup(sqlite3_column_value(lista, cId)), sqlite3_value_dup(sqlite3_column_value(lista, cItem)),
                        sqlite3_value_dup(sqlite3_column_value(lista, cNumero)),
                        sqlite3_value_dup(sqlite3_column_value(lista, cProduto))});
     sqlite3_reset(lista);
-    state.ResumeTiming();
+    retoma(state);
     for (const Caixa& c : lidas) {
       bool achou = false;
       const sqlite3_int64 recebe =
@@ -286,18 +336,29 @@ void sqlite(benchmark::State& state, bool link) {
       passa(grava, {{"C", c.numero}, {"O", sqlite3_int64(1)}, {"D", destino}, {"DATA", agora}});
       ++n;
     }
+    for (const sqlite3_int64 item : primeiraColuna(distintos, 1)) {
+      passa(quantidadeOrigem, {{"I", item}});
+      passa(faturarOrigem, {{"I", item}});
+    }
+    for (const sqlite3_int64 item : primeiraColuna(distintos, 2)) {
+      passa(expedido, {{"N", item}});
+      passa(quantidadeDestino, {{"I", item}});
+      passa(faturarDestino, {{"I", item}});
+    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     passa(caixas, {{"SEQUENCIAL_PEDIDO", sqlite3_int64(1)}, {"CODIGO_PRODUTO", sqlite3_int64(0)}});
     passa(listaDestino, {{"SEQUENCIAL_PEDIDO", destino}, {"CODIGO_PRODUTO", sqlite3_int64(0)}});
-    state.PauseTiming();
+    pausa(state);
     for (const Caixa& c : lidas)
       for (sqlite3_value* v : {c.id, c.item, c.numero, c.produto})
         sqlite3_value_free(v);
-    state.ResumeTiming();
+    retoma(state);
     if (n != kBoxes)
       state.SkipWithError("the boxes did not move");
   }
-  for (const Bruto* b : {&caixas, &listaDestino, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava})
+  zorda::bench::conta(false);
+  for (const Bruto* b : {&caixas, &listaDestino, &acha, &move, &consistencia, &copia, &apaga, &clausula, &le, &grava, &limpa, &situacao,
+                         &categoria, &distintos, &expedido, &quantidadeOrigem, &faturarOrigem, &quantidadeDestino, &faturarDestino})
     sqlite3_finalize(b->st);
   state.SetItemsProcessed(state.iterations() * kBoxes);
 }

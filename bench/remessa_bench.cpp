@@ -4,19 +4,29 @@
 //   BM_ImportaRemessa    ImportacaoRemessa over the file: each line cut by the layout, checked by
 //                        VALIDA_ARQUIVO_REMESSA and put into the work table, then the totals checked;
 //                        in one transaction, rolled back
-//   BM_InsertPrepared    baseline: the same 20 000 work rows inserted with one prepared statement, in one
-//                        transaction, rolled back
+//   BM_StatementsSqlite  baseline: the import's own statements translated by the engine and stepped on raw
+//                        SQLite on the host's session: the same 20 000 work rows inserted with the
+//                        import's statement and values, then its totals statement read to its end; in
+//                        one transaction, rolled back (the checks are the stored package's, and answer
+//                        a valid line from what the package read once for the file)
 // Aim: the import under 3x the baseline.
 
+#include "bench/contagem.h"
 #include "bench/loadplant.h"
 #include "bench/program.h"
 #include "bench/summary.h"
 #include "bench/tamanho.h"
+#include "bench/linhassqlite.h"
+#include "bench/sessaohost.h"
 #include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Armazem.h"
-#include "platform/data/query.h"
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Armazem_sql.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/session_internal.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -77,45 +87,79 @@ Load& load() {
 void BM_ImportaRemessa(benchmark::State& state) {
   Load& l = load();
   for (auto _ : state) {
+    zorda::bench::conta(true);
     l.host.startTransaction();
     zorda::billing::ImportacaoRemessa importacao(1);
     if (!importacao.carregaLayout(5))
       state.SkipWithError("no layout");
     importacao.importaLinhas(l.arquivo);
     importacao.validaTotais();
-    state.PauseTiming();
+    zorda::bench::pausa(state);
     l.host.rollback();
-    state.ResumeTiming();
+    zorda::bench::retoma(state);
   }
+  zorda::bench::conta(false);
   state.SetItemsProcessed(state.iterations() * kOrders * kBoxes);
 }
 
-void BM_InsertPrepared(benchmark::State& state) {
-  Load& l = load();
-  zorda::data::Query q(&l.host);
-  q.sql().setText(QStringLiteral("INSERT INTO ZORDA_VEN.TEMP_REMESSA_ARMAZENAGEM (codigo_produto, quantidade, unidade, peso, codigo_barras,"
-                                 " carga, sequencial_pedido, linha_entrega) VALUES (:c, :q, NULL, :p, :b, NULL, :s, NULL)"));
-  q.prepare();
-  for (auto _ : state) {
-    l.host.startTransaction();
-    for (int p = 1; p <= kOrders; ++p)
-      for (int b = 1; b <= kBoxes; ++b) {
-        q.paramByName(QStringLiteral("c")).setAsString(QStringLiteral("77"));
-        q.paramByName(QStringLiteral("q")).setAsFloat(1);
-        q.paramByName(QStringLiteral("p")).setAsFloat(10.125);
-        q.paramByName(QStringLiteral("b")).setAsString(QString::number(p * 1000 + b));
-        q.paramByName(QStringLiteral("s")).setAsString(QString::number(p));
-        q.execSql();
-      }
-    state.PauseTiming();
-    l.host.rollback();
-    state.ResumeTiming();
+// A statement of the import, translated by the engine and prepared on the host session's SQLite
+// connection (where the engine's functions and the session's work table live).
+struct Bruto {
+  Bruto(ora::EngineSession& es, const char* oracle) {
+    const auto t = es.translate(QString::fromLatin1(oracle));
+    es.ensureTemporaryTables(t->temporaryTables);
+    nomes = t->parameterNames;
+    const QByteArray texto = t->sqlite.back().toUtf8();
+    if (t->sqlite.size() != 1 || sqlite3_prepare_v2(es.connection(), texto.constData(), -1, &st, nullptr) != SQLITE_OK)
+      std::fprintf(stderr, "remessa_bench: %s\n%s\n", sqlite3_errmsg(es.connection()), texto.constData());
   }
+  ~Bruto() { sqlite3_finalize(st); }
+  int indice(const char* nome) const { return int(nomes.indexOf(QString::fromLatin1(nome).toUpper())) + 1; }
+  sqlite3_stmt* st = nullptr;
+  QStringList nomes;  // the Oracle binds, by their SQLite index
+};
+
+void BM_StatementsSqlite(benchmark::State& state) {
+  Load& l = load();
+  auto& es = ora::EngineSession::of(*zorda::bench::sessaoDoHost(l.host));
+  const Bruto insere(es, zorda::billing::sql::kInsereRemessa), grupos(es, zorda::billing::sql::kTempRemessaArmazem);
+  const int produto = insere.indice("codigo_produto"), quantidade = insere.indice("quantidade"), peso = insere.indice("peso"),
+            barras = insere.indice("codigo_barras"), pedido = insere.indice("sequencial_pedido");
+  for (auto _ : state) {
+    zorda::bench::conta(true);
+    // One transaction of the connection's own (the session opens its transaction at its first
+    // statement, and none runs here).
+    sqlite3_exec(es.connection(), "BEGIN", nullptr, nullptr, nullptr);
+    // The values as the import binds them: the codes and the order as texts, quantity and weight as
+    // numbers, the fields the layout lacks null.
+    for (int p = 1; p <= kOrders; ++p) {
+      const QByteArray textoPedido = QByteArray::number(p);
+      for (int b = 1; b <= kBoxes; ++b) {
+        const QByteArray textoBarras = QByteArray::number(p * 1000 + b);
+        sqlite3_bind_text(insere.st, produto, "77", 2, SQLITE_STATIC);
+        sqlite3_bind_double(insere.st, quantidade, 1);
+        sqlite3_bind_double(insere.st, peso, 10 + b % 7 + 0.125);
+        sqlite3_bind_text(insere.st, barras, textoBarras.constData(), int(textoBarras.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insere.st, pedido, textoPedido.constData(), int(textoPedido.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insere.st) != SQLITE_DONE)
+          state.SkipWithError(sqlite3_errmsg(es.connection()));
+        sqlite3_reset(insere.st);
+      }
+    }
+    // Then the totals of each order and product, every column of every row read.
+    if (zorda::bench::leLinhasSqlite(grupos.st) != kOrders)
+      state.SkipWithError("the totals are not one row per order");
+    sqlite3_reset(grupos.st);
+    zorda::bench::pausa(state);
+    sqlite3_exec(es.connection(), "ROLLBACK", nullptr, nullptr, nullptr);
+    zorda::bench::retoma(state);
+  }
+  zorda::bench::conta(false);
   state.SetItemsProcessed(state.iterations() * kOrders * kBoxes);
 }
 
 BENCHMARK(BM_ImportaRemessa)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertPrepared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementsSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -130,9 +174,8 @@ int main(int argc, char** argv) {
     return 1;
   load();
   const SummaryReporter& reporter = program.run();
-  const std::string titulo = "return file of 40 orders x " + std::to_string(kBoxes) + " boxes: import / prepared inserts";
-  printRatio(reporter, titulo.c_str(), "BM_ImportaRemessa", "BM_InsertPrepared",
-             "< 3x");
+  const std::string titulo = "return file of 40 orders x " + std::to_string(kBoxes) + " boxes: import / its statements on SQLite";
+  printRatio(reporter, titulo.c_str(), "BM_ImportaRemessa", "BM_StatementsSqlite", "< 3x");
   program.finish();
   return 0;
 }

@@ -163,7 +163,11 @@ void LimpaClausulaIn(int Chave) {
 }
 
 void InsereClausulaIn(int Chave, const QVariant& Dado) {
-  QString coluna;
+  // Screens call it once per row they hand over: the three texts are made once.
+  static const QString kNumero = QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , NUMERO ) \nVALUES ( :CHAVE , :DADOS )");
+  static const QString kData = QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , DATA ) \nVALUES ( :CHAVE , :DADOS )");
+  static const QString kCaracter = QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , CARACTER ) \nVALUES ( :CHAVE , :DADOS )");
+  const QString* insere = nullptr;
   QString texto;
   switch (Dado.isNull() ? QMetaType::UnknownType : Dado.typeId()) {
     case QMetaType::Short:
@@ -173,7 +177,7 @@ void InsereClausulaIn(int Chave, const QVariant& Dado) {
     case QMetaType::UChar:
     case QMetaType::Float:
     case QMetaType::Double: {
-      coluna = QStringLiteral("NUMERO");
+      insere = &kNumero;
       // The workstation's form of the number: the library's decimal separator, set at start.
       zorda::data::FormatSettings fs = *DataModule_Library->Database1.settings();
       fs.decimalSeparator = DataModule_Library->application()->settings()->decimalSeparator;
@@ -182,19 +186,18 @@ void InsereClausulaIn(int Chave, const QVariant& Dado) {
     }
     case QMetaType::QDateTime:
     case QMetaType::QDate:
-      coluna = QStringLiteral("DATA");
+      insere = &kData;
       texto = DataModule_Library->Database1.settings()->dateTimeToText(Dado.toDateTime());
       break;
     case QMetaType::QString:
     case QMetaType::QByteArray:
-      coluna = QStringLiteral("CARACTER");
+      insere = &kCaracter;
       texto = Dado.toString();
       break;
     default:
       throw ui::Error(QStringLiteral("Tipo de dado inválido!"));
   }
-  Query& q =
-      consultaMantida(QStringLiteral("INSERT INTO ZORDA.CLAUSULA_IN ( CHAVE , ") + coluna + QStringLiteral(" ) \nVALUES ( :CHAVE , :DADOS )"));
+  Query& q = consultaMantida(*insere);
   q.paramByName(QStringLiteral("CHAVE")).setAsInteger(Chave);
   q.paramByName(QStringLiteral("DADOS")).setAsString(texto);
   q.execSql();

@@ -4,6 +4,8 @@
 // the imported boxes (TF_Faturamento_Detalhe_Romaneio_Remessa).
 #include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Armazem.h"
 
+#include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Armazem_sql.h"
+
 #include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -170,10 +172,7 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
         " p_codigo_barras => :p_codigo_barras, p_linha => :p_linha, p_quantidade_expedido => :p_quantidade_expedido,"
         " p_quantidade_peso => :p_quantidade_peso, p_quantidade_nota => :p_quantidade_nota, p_peso_nota => :p_peso_nota,"
         " p_valida_totais => :p_valida_totais, p_valida_total_geral => :p_valida_total_geral); END;"));
-    insere_ = novaQuery(QStringLiteral(
-        "INSERT INTO ZORDA_VEN.TEMP_REMESSA_ARMAZENAGEM (codigo_produto, quantidade, unidade, peso, codigo_barras, carga,"
-        " sequencial_pedido, linha_entrega) VALUES (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga,"
-        " :sequencial_pedido, :linha_entrega)"));
+    insere_ = novaQuery(QString::fromLatin1(sql::kInsereRemessa));
   }
   Leitor leitor(layout);
   // The parameters of both statements, found once (their texts do not change).
@@ -224,13 +223,7 @@ void ImportacaoRemessa::importaLinhas(const QByteArray& arquivo) {
 }
 
 void ImportacaoRemessa::validaTotais() {
-  // Q_TempRemessaArmazem: the work rows per product and order, with the product's totals.
-  auto grupos = novaQuery(QStringLiteral(
-      "SELECT G.CODIGO_PRODUTO, G.SEQUENCIAL_PEDIDO, G.QUANTIDADE, G.PESO, T.QUANTIDADE_TOTAL, T.PESO_TOTAL FROM"
-      " (SELECT CODIGO_PRODUTO, SEQUENCIAL_PEDIDO, SUM(QUANTIDADE) QUANTIDADE, SUM(PESO) PESO FROM ZORDA_VEN.TEMP_REMESSA_ARMAZENAGEM"
-      " GROUP BY CODIGO_PRODUTO, SEQUENCIAL_PEDIDO) G,"
-      " (SELECT CODIGO_PRODUTO, SUM(QUANTIDADE) QUANTIDADE_TOTAL, SUM(PESO) PESO_TOTAL FROM ZORDA_VEN.TEMP_REMESSA_ARMAZENAGEM"
-      " GROUP BY CODIGO_PRODUTO) T WHERE T.CODIGO_PRODUTO = G.CODIGO_PRODUTO ORDER BY G.CODIGO_PRODUTO, G.SEQUENCIAL_PEDIDO"));
+  auto grupos = novaQuery(QString::fromLatin1(sql::kTempRemessaArmazem));
   grupos->open();
   const int total = grupos->recordCount();
   int n = 0;

@@ -38,15 +38,20 @@ void registerZordaVenPkgItemPedidoLote(ora::Registry& registry) {
                          {in(QStringLiteral("P_ID_ITEM_PEDIDO_LOTE"), ora::OraType::number())}, [](ora::CallContext& c) {
                            if (c.arg(0).isNull())
                              return;
-                           c.session.execute(
+                           // Called once for every box a transfer moves: the statement is kept and its one
+                           // parameter bound by place.
+                           static const QString kSegue =
                                QStringLiteral("UPDATE ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO C"
                                               "   SET SEQUENCIAL_PEDIDO = (SELECT I.SEQUENCIAL_PEDIDO FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
                                               "                              JOIN ZORDA_VEN.ITEM_PEDIDO I"
                                               "                                ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO"
                                               "                             WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)"
                                               " WHERE C.NUMERO_CAIXA = (SELECT L.NUMERO_CAIXA FROM ZORDA_VEN.ITEM_PEDIDO_LOTE L"
-                                              "                          WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)"),
-                               {{QStringLiteral("ID"), c.arg(0)}});
+                                              "                          WHERE L.ID_ITEM_PEDIDO_LOTE = :ID)");
+                           auto st = c.session.takeStatement(kSegue);
+                           st->bind(0, c.arg(0));
+                           st->execute();
+                           c.session.keepStatement(kSegue, std::move(st));
                          }));
   registry.add(readsOnly(function(QStringLiteral("ZORDA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES"),
                         {in(QStringLiteral("P_SEQUENCIAL_ITEM_PEDIDO"), ora::OraType::number()),

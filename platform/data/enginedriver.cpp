@@ -39,14 +39,14 @@ ora::Value toEngineValue(const BindValue& b) {
     return ora::Value::null();
   switch (v.typeId()) {
     case QMetaType::QString: return ora::Value::text(v.toString());
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-      return ora::Value::integer(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-      return ora::Value::real(v.toDouble());
+    // Read as the type the variant holds (a parameter per column per row: QVariant's own conversion
+    // goes through the meta-type system).
+    case QMetaType::Int: return ora::Value::integer(v.value<int>());
+    case QMetaType::LongLong: return ora::Value::integer(v.value<qlonglong>());
+    case QMetaType::UInt: return ora::Value::integer(v.value<uint>());
+    case QMetaType::Short: return ora::Value::integer(v.value<short>());
+    case QMetaType::Double: return ora::Value::real(v.value<double>());
+    case QMetaType::Float: return ora::Value::real(v.value<float>());
     case QMetaType::QDateTime: return ora::Value::date(ora::fromQDateTime(v.toDateTime()));
     case QMetaType::QDate: return ora::Value::date(ora::fromQDateTime(QDateTime(v.toDate(), QTime(0, 0))));
     case QMetaType::QByteArray:

@@ -601,7 +601,7 @@ class Runner {
       int src = -1;
       if (n.startsWith(QLatin1String("ZPL$"))) {
         bool ok = false;
-        src = n.mid(4).toInt(&ok) - 1;
+        src = QStringView(n).mid(4).toInt(&ok) - 1;
         if (!ok || src < 0 || static_cast<size_t>(src) >= t.sources.size()) src = -1;
       }
       p->sources.push_back(src);

@@ -447,7 +447,8 @@ class BlockStatement final : public Statement {
       throw;
     }
     session_.leaveStatement(scope, true);
-    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = b.values[size_t(i)];
+    // The next execution fills the kept values again from the binds: they are handed back, not copied.
+    for (int i = 0; i < binds_->names().size(); ++i) binds_->valueRef(i) = std::move(b.values[size_t(i)]);
   }
   const std::vector<ColumnInfo>& columns() const override { return none_; }
   bool next() override { return false; }

@@ -479,6 +479,22 @@ void TF_ExportacaoProdutosExpedidos::reabreListas() {
     }
 }
 
+void TF_ExportacaoProdutosExpedidos::liberaListas(TDBGrid* grid, zorda::data::Query& origem) {
+  // Both lists are reopened while the source's display is still frozen, so its grid redraws once, from
+  // the list as it now is; the selection goes with the rows it named.
+  try {
+    reabreListas();
+  } catch (...) {
+    if (origem.controlsDisabled())
+      origem.enableControls();
+    grid->ClearSelection();
+    throw;
+  }
+  if (origem.controlsDisabled())
+    origem.enableControls();
+  grid->ClearSelection();
+}
+
 void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Query& origem, bool todos, const QString& linkOrigem,
                                                 const QString& linkDestino, double itemDestino, double pedidoDestino,
                                                 double pedidoOrigem) {
@@ -511,23 +527,35 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
     QString produto;
   };
   std::vector<Caixa> caixas;
-  grid->forEachSelected([&] {
-    caixas.push_back({origem.fieldByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).value(),
-                      origem.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value(),
-                      origem.fieldByName(QStringLiteral("NUMERO_CAIXA")).value(),
-                      origem.fieldByName(QStringLiteral("PRODUTO_EXPEDIDO")).value(),
-                      origem.fieldByName(QStringLiteral("PRODUTO")).asString()});
-  });
+  // The source list's display stays frozen from the reading of the boxes until both lists are open
+  // again: its grid is told once, of the list as it is after the transfer.
+  origem.disableControls();
+  try {
+    zorda::data::Field *id = &origem.fieldByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")),
+                       *item = &origem.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")),
+                       *numeroCaixa = &origem.fieldByName(QStringLiteral("NUMERO_CAIXA")),
+                       *expedido = &origem.fieldByName(QStringLiteral("PRODUTO_EXPEDIDO")),
+                       *produto = &origem.fieldByName(QStringLiteral("PRODUTO"));
+    caixas.reserve(std::size_t(grid->SelectedRowCount()));
+    grid->forEachSelected([&] { caixas.push_back({id->value(), item->value(), numeroCaixa->value(), expedido->value(), produto->asString()}); });
+  } catch (...) {
+    origem.enableControls();
+    throw;
+  }
 
   zorda::data::Connection& db = DataModule_Library->Database1;
-  origem.disableControls();
   // Our own transaction when none is open; inside the caller's (the return wizard, the cancellation)
   // a savepoint, and the caller decides.
   const bool propria = !db.inTransaction();
-  if (propria)
-    db.startTransaction();
-  else
-    db.execute(QStringLiteral("SAVEPOINT TRANSF_EXPEDICAO"));
+  try {
+    if (propria)
+      db.startTransaction();
+    else
+      db.execute(QStringLiteral("SAVEPOINT TRANSF_EXPEDICAO"));
+  } catch (...) {
+    origem.enableControls();
+    throw;
+  }
   try {
     const QString movimento = blocoMovimento(linkOrigem, linkDestino);
     const QString finder = naBase(kItemDestino, linkDestino);
@@ -539,14 +567,18 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
     QString relatorio, ultimoDeixado;
     bool algumMovido = false, algumDeixado = false;
     std::vector<const Caixa*> movidas;
-    // Prepared once for the whole run.
+    // Prepared once for the whole run, their parameters found once; the order and the receiving
+    // item are the same for every box.
     auto destino = novaQuery(finder);
     auto move = novaQuery(movimento);
+    destino->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedidoDestino);
+    destino->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(itemDestino);
+    zorda::data::Param& produtoExpedido = destino->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO_EXPEDIDO"));
+    zorda::data::Param& caixaMovida = move->paramByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE"));
+    zorda::data::Param& itemRecebe = move->paramByName(QStringLiteral("SEQ_ITEM_PEDIDO_DESTINO"));
     for (const Caixa& c : caixas) {
       destino->close();
-      destino->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedidoDestino);
-      destino->paramByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).setValue(itemDestino);
-      destino->paramByName(QStringLiteral("SEQUENCIAL_PRODUTO_EXPEDIDO")).setValue(c.produtoExpedido);
+      produtoExpedido.setValue(c.produtoExpedido);
       destino->open();
       if (destino->isEmpty()) {
         algumDeixado = true;
@@ -555,8 +587,8 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
         ultimoDeixado = c.produto;
       } else {
         const QVariant recebe = destino->field(0).value();
-        move->paramByName(QStringLiteral("ID_ITEM_PEDIDO_LOTE")).setValue(c.id);
-        move->paramByName(QStringLiteral("SEQ_ITEM_PEDIDO_DESTINO")).setValue(recebe);
+        caixaMovida.setValue(c.id);
+        itemRecebe.setValue(recebe);
         move->execSql();
         InsereClausulaIn(1, c.itemOrigem);
         InsereClausulaIn(2, recebe);
@@ -582,16 +614,23 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
                                          : QString(),
                           d));
     }
-    // One record per moved box and pair of orders: moving it back deletes the record.
+    // One record per moved box and pair of orders: moving it back deletes the record. Boxes left
+    // behind do not cost the moved ones their records: without them the move (its user and time) would
+    // leave no trace, and moving the boxes back would write reverse records for it.
     const QDateTime agora = QDateTime::currentDateTime();
     auto primeiro = novaQuery(QStringLiteral("SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
                                              " FROM ZORDA_VEN.CONTROLE_ETIQUETA WHERE NUMERO_CAIXA = :C ORDER BY ID_CONTROLE_ETIQUETA"));
     auto grava = novaQuery(QStringLiteral("INSERT INTO ZORDA_VEN.CONTROLE_ETIQUETA (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PEDIDO_ORIGEM,"
                                           " SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA, USUARIO_TRANSFERENCIA)"
                                           " VALUES (ZORDA_VEN.SQ_CONTROLE_ETIQUETA.NEXTVAL, :C, :O, :D, :DATA, USER)"));
+    zorda::data::Param& caixaLida = primeiro->paramByName(QStringLiteral("C"));
+    zorda::data::Param& caixaGravada = grava->paramByName(QStringLiteral("C"));
+    grava->paramByName(QStringLiteral("O")).setValue(pedidoOrigem);
+    grava->paramByName(QStringLiteral("D")).setValue(pedidoDestino);
+    grava->paramByName(QStringLiteral("DATA")).setValue(agora);
     for (const Caixa* c : movidas) {
       primeiro->close();
-      primeiro->paramByName(QStringLiteral("C")).setValue(c->numeroCaixa);
+      caixaLida.setValue(c->numeroCaixa);
       primeiro->open();
       if (!primeiro->isEmpty()) {
         const double o = primeiro->field(1).asFloat(), d = primeiro->field(2).asFloat();
@@ -601,17 +640,12 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
           continue;
         }
       }
-      grava->paramByName(QStringLiteral("C")).setValue(c->numeroCaixa);
-      grava->paramByName(QStringLiteral("O")).setValue(pedidoOrigem);
-      grava->paramByName(QStringLiteral("D")).setValue(pedidoDestino);
-      grava->paramByName(QStringLiteral("DATA")).setValue(agora);
+      caixaGravada.setValue(c->numeroCaixa);
       grava->execSql();
     }
-    origem.enableControls();
     if (propria)
       db.commit();
-    grid->ClearSelection();
-    reabreListas();
+    liberaListas(grid, origem);
     if (algumDeixado)
       MessageDlg(texto("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.") + relatorio,
                  TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
@@ -622,10 +656,7 @@ void TF_ExportacaoProdutosExpedidos::Transferir(TDBGrid* grid, zorda::data::Quer
     } else {
       db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT TRANSF_EXPEDICAO"));
     }
-    if (origem.controlsDisabled())
-      origem.enableControls();
-    grid->ClearSelection();
-    reabreListas();
+    liberaListas(grid, origem);
     throw;
   }
 }

@@ -81,6 +81,7 @@ class ZORDA_RETURNS_EXPORT TF_ExportacaoProdutosExpedidos : public zorda::framew
   void Transferir(TDBGrid* grid, zorda::data::Query& origem, bool todos, const QString& linkOrigem, const QString& linkDestino,
                   double itemDestino, double pedidoDestino, double pedidoOrigem);
   void reabreListas();
+  void liberaListas(TDBGrid* grid, zorda::data::Query& origem);
   void logicaExibicao(bool exibindo);
   double numero(TEdit* e) const;
 };

@@ -2,6 +2,7 @@
 // directions, field classes of empty results under both field mappings, execSql, blocks with OUT
 // parameters and the stored-procedure object.
 
+#include "platform/data/currency.h"
 #include "platform/data/query.h"
 #include "platform/data/storedproc.h"
 #include "platform/data/tests/testsupport.h"
@@ -216,6 +217,37 @@ TEST_F(QueryTest, ExecSqlRowsAffectedAndLongParameters) {
   r.open();
   EXPECT_EQ(r.field(0).asString(), longText);
   EXPECT_EQ(r.field(1).asBytes(), QByteArray("\x00\x01\x02\xff", 4));
+}
+
+// A bound number reaches the column as the value its variant holds: integers whole (beyond a
+// double's 53 bits too), decimals to the column's scale, a text holding a number read as that number.
+TEST_F(QueryTest, BoundNumbersOfEveryKindReachTheColumnAsTheyAre) {
+  struct Caso {
+    const char* coluna;
+    QVariant valor;
+    const char* esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"CODIGO", QVariant(int(-2147483647 - 1)), "-2147483648"},
+      {"PESO", QVariant(qlonglong(9007199254740993LL)), "9007199254740993"},
+      {"CODIGO", QVariant(uint(4000000000u)), "4000000000"},
+      {"QTDE", QVariant::fromValue(short(-7)), "-7"},
+      {"PRECO", QVariant(10.125), "10.13"},
+      {"PRECO", QVariant(0.1 + 0.2), ".3"},
+      {"PESO", QVariant(float(0.5f)), ".5"},
+      {"PRECO", QVariant(QStringLiteral("19.99")), "19.99"},
+      {"PRECO", Currency::parse(QStringLiteral("1234567890123.45"))->toVariant(), "1234567890123.45"},
+  };
+  int id = 200;
+  for (const Caso& c : casos) {
+    // Bound as the caller's variant holds it (a parameter of a Query keeps the type of its first value).
+    conn->execute(QStringLiteral("INSERT INTO T_ITEM (ID, %1) VALUES (:ID, :V)").arg(QString::fromLatin1(c.coluna)),
+                  {{QStringLiteral("ID"), ++id}, {QStringLiteral("V"), c.valor}});
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT TO_CHAR(%1) FROM T_ITEM WHERE ID = %2").arg(QString::fromLatin1(c.coluna)).arg(id));
+    r.open();
+    EXPECT_EQ(r.field(0).asString(), QString::fromLatin1(c.esperado)) << c.coluna << " " << c.valor.typeName();
+  }
 }
 
 TEST_F(QueryTest, OpenOnAStatementWithoutRowsAndEmptyTextAreErrors) {

@@ -255,6 +255,65 @@ TEST_F(Expedidos, PedidoFaturadoAquiComCaixasAtrasDoLink) {
   EXPECT_EQ(registros(), QStringLiteral("FILIAL:400>200:ZORDA"));
 }
 
+// The box numbers a grid shows, line by line, and how many lines the view has selected.
+QString linhas(TDBGrid* g) {
+  QStringList out;
+  const int coluna = g->columnOfField(QStringLiteral("NUMERO_CAIXA"));
+  for (int r = 0; r < g->model()->rowCount(); ++r)
+    out << g->model()->index(r, coluna).data().toString();
+  return out.join(u' ') + QStringLiteral(" | ") + QString::number(g->selectionModel()->selectedRows().size());
+}
+
+// After a move both grids show their lists as they now are, with nothing selected; after a failed one
+// the boxes as they were.
+TEST_F(Expedidos, AsGradesMostramAsListasDepoisDaTransferencia) {
+  ScriptedMessages msgs;
+  abre(100, 200);
+  EXPECT_EQ(linhas(tela->grdOrigem), QStringLiteral("CX1 CX2 CX3 | 0"));
+  tela->grdOrigem->selectRow(1);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation,
+                     u("Deseja transferir as caixas selecionadas e atualizar as quantidades dos itens de pedido origem/destino ?"), IDYES);
+  tela->btnOrigemDestino->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas(tela->grdOrigem), QStringLiteral("CX1 CX3 | 0"));
+  EXPECT_EQ(linhas(tela->grdDestino), QStringLiteral("CX2 | 0"));
+  EXPECT_EQ(tela->grdOrigem->SelectedRowCount(), 0);
+  EXPECT_TRUE(tela->btnDestinoOrigem->isEnabled());
+
+  // A box already on the far side under the id the copy takes: the ">>" fails and changes nothing.
+  caixa(host, QStringLiteral("@MASTER"), 41, 3001, 11, "CX9");
+  tela->nedtPedDestino->setText(QStringLiteral("300"));
+  tela->nedtPedDestinoExit(tela->nedtPedDestino);
+  tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  EXPECT_THROW(tela->btnOrigemDestinoTodos->Click(), zorda::data::DatabaseError);
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(linhas(tela->grdOrigem), QStringLiteral("CX1 CX3 | 0"));
+  EXPECT_EQ(linhas(tela->grdDestino), QStringLiteral("CX9 | 0"));
+  EXPECT_FALSE(tela->Q_Origem.controlsDisabled());
+}
+
+// Here to here the reception consistency rows of each moved box follow it to the receiving order; a box
+// left behind keeps its own, and another box's rows stay where they were.
+TEST_F(Expedidos, AConsistenciaDaCaixaSegueParaOPedidoQueARecebe) {
+  ScriptedMessages msgs;
+  int id = 0;
+  for (const char* numero : {"CX1", "CX1", "CX2", "CX3", "CX7"})
+    host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO (ID_CONSISTENCIA_ITEM_RECEPCAO, NUMERO_CAIXA,"
+                                " SEQUENCIAL_PEDIDO) VALUES (%1, '%2', 100)")
+                     .arg(++id)
+                     .arg(QString::fromLatin1(numero)));
+  abre(100, 200);
+  msgs.expectMessage(TMsgDlgType::mtConfirmation, u(kConfirmaTodas), IDYES);
+  msgs.expectMessage(TMsgDlgType::mtInformation,
+                     u("Os seguintes produtos não estão cadastrados no pedido destino e não puderam ser transferidos.\r00000002 - Costela"));
+  tela->btnOrigemDestinoTodos->Click();
+  EXPECT_EQ(msgs.verify(), QString());
+  EXPECT_EQ(committed(QStringLiteral("SELECT LISTAGG(NUMERO_CAIXA || ':' || SEQUENCIAL_PEDIDO, ' ') WITHIN GROUP"
+                                     " (ORDER BY ID_CONSISTENCIA_ITEM_RECEPCAO) FROM ZORDA_VEN.CONSISTENCIA_ITEM_RECEPCAO")),
+            QStringLiteral("CX1:200 CX1:200 CX2:200 CX3:100 CX7:100"));
+}
+
 // A failing move undoes both files, switches replication mode off and shows the database's text.
 TEST_F(Expedidos, FalhaDesfazOsDoisLados) {
   ScriptedMessages msgs;

@@ -140,6 +140,34 @@ TEST_F(PlsqlExec, InAndOutBinds) {
   EXPECT_EQ(text(out.value(QStringLiteral("Z"))), QStringLiteral("valor 10"));
 }
 
+// A statement run again without new binds starts from the values the last run left in them (IN OUT);
+// a run that fails leaves them as they were before it; a value bound from the host's own stays the host's.
+TEST_F(PlsqlExec, BindsRunAgainStartFromTheLastRunsValues) {
+  auto st = s->prepare(QStringLiteral("BEGIN :n := NVL(:n, 0) + 1; :t := :t || 'x'; :v := :v + 0.01;"
+                                      " IF :n > 3 THEN RAISE_APPLICATION_ERROR(-20001, 'parou'); END IF; END;"));
+  const Value texto = Value::text(QStringLiteral("a"));
+  st->bind(QStringLiteral("n"), Value::integer(1));
+  st->bind(QStringLiteral("t"), texto);
+  st->bind(QStringLiteral("v"), Value::real(10.1));
+  const auto valores = [&st] {
+    QStringList out;
+    for (const char* n : {"n", "t", "v"}) out << st->boundValue(QString::fromLatin1(n)).debugText();
+    return out.join(QLatin1Char(' '));
+  };
+  st->execute();
+  EXPECT_EQ(valores(), QStringLiteral("2 ax 10.11"));
+  st->execute();
+  EXPECT_EQ(valores(), QStringLiteral("3 axx 10.12"));
+  EXPECT_THROW(st->execute(), OraError);
+  EXPECT_EQ(valores(), QStringLiteral("3 axx 10.12"));
+  EXPECT_THROW(st->execute(), OraError);
+  EXPECT_EQ(valores(), QStringLiteral("3 axx 10.12"));
+  EXPECT_EQ(texto.asText(), QStringLiteral("a"));
+  st->bind(QStringLiteral("n"), Value());
+  st->execute();
+  EXPECT_EQ(valores(), QStringLiteral("1 axxx 10.13"));
+}
+
 TEST_F(PlsqlExec, ErrorsLeavingTheBlock) {
   struct Case {
     const char* block;
