@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <cmath>
+#include <limits>
 
 namespace zorda::data {
 
@@ -64,6 +65,14 @@ FieldDescription describeColumn(const ora::OraType& t, FieldMapping mapping) {
 
 namespace {
 
+// A whole number as an int when it fits, else whole as a 64-bit number: a sequence value or a key
+// above 2^31 reaches the statement as it is instead of cut to its low 32 bits.
+QVariant wholeNumber(qlonglong i) {
+  if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+    return int(i);
+  return i;
+}
+
 [[noreturn]] void badValue(const QVariant& v, FieldType type) {
   const QString s = v.toString();
   switch (type) {
@@ -109,18 +118,25 @@ QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& s
         if (s.isEmpty())
           return {};
         bool ok = false;
-        const int i = s.toInt(&ok);
+        const qlonglong i = s.toLongLong(&ok);
         if (!ok)
           badValue(v, type);
-        return i;
+        return wholeNumber(i);
       }
-      if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return int(std::llround(v.toDouble()));
+      if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        // Beyond 2^63 no whole number holds it; within, it is rounded as before, never cut.
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2233720368547758e18)
+          badValue(v, type);
+        return wholeNumber(std::llround(d));
+      }
+      if (v.typeId() == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
+        badValue(v, type);
       bool ok = false;
       const qlonglong i = v.toLongLong(&ok);
       if (!ok)
         badValue(v, type);
-      return int(i);
+      return wholeNumber(i);
     }
     case FieldType::Float:
     case FieldType::Currency:

@@ -250,6 +250,43 @@ TEST_F(QueryTest, BoundNumbersOfEveryKindReachTheColumnAsTheyAre) {
   }
 }
 
+TEST_F(QueryTest, AQueryParameterKeepsAWholeNumberBeyondThirtyTwoBitsWhole) {
+  struct Caso {
+    const char* coluna;
+    QVariant valor;
+    bool declaradoInteiro;  // the parameter typed Integer before its value
+    const char* esperado;
+  };
+  const std::vector<Caso> casos = {
+      {"PESO", QVariant(qlonglong(9007199254740993LL)), false, "9007199254740993"},
+      {"CODIGO", QVariant(uint(4000000000u)), false, "4000000000"},
+      {"CODIGO", QVariant(qlonglong(-3000000000LL)), true, "-3000000000"},
+      {"CODIGO", QVariant(QStringLiteral("4000000000")), true, "4000000000"},
+      {"CODIGO", QVariant(1e10), true, "10000000000"},
+      {"CODIGO", QVariant(2147483647), true, "2147483647"},
+  };
+  int id = 300;
+  for (const Caso& c : casos) {
+    Query w(conn.get());
+    w.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, %1) VALUES (:ID, :V)").arg(QString::fromLatin1(c.coluna)));
+    w.paramByName(QStringLiteral("ID")).setValue(++id);
+    if (c.declaradoInteiro)
+      w.paramByName(QStringLiteral("V")).setDataType(FieldType::Integer);
+    w.paramByName(QStringLiteral("V")).setValue(c.valor);
+    w.execSql();
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT TO_CHAR(%1) FROM T_ITEM WHERE ID = %2").arg(QString::fromLatin1(c.coluna)).arg(id));
+    r.open();
+    EXPECT_EQ(r.field(0).asString(), QString::fromLatin1(c.esperado)) << c.coluna << " " << c.valor.typeName();
+  }
+  // A number no whole number holds is refused, not cut.
+  Query w(conn.get());
+  w.sql().setText(QStringLiteral("INSERT INTO T_ITEM (ID, CODIGO) VALUES (400, :V)"));
+  w.paramByName(QStringLiteral("V")).setDataType(FieldType::Integer);
+  EXPECT_EQ(errorText([&] { w.paramByName(QStringLiteral("V")).setValue(1e30); }),
+            QStringLiteral("'1e+30' não é um valor inteiro válido"));
+}
+
 TEST_F(QueryTest, OpenOnAStatementWithoutRowsAndEmptyTextAreErrors) {
   Query q(conn.get());
   EXPECT_EQ(errorText([&] { q.open(); }), QStringLiteral("Nenhuma instrução SQL disponível"));
