@@ -1682,6 +1682,20 @@ TEST_F(Abas, ResumoPorMoedaECotacao) {
   });
 }
 
+// A settlement of a title in another currency counts in that currency as its net value over the
+// settlement's rate, the decimal quotient shown to the cent: 21.513.215,06 at 5,719697 is
+// 3.761.250,824999995… (a binary quotient at fifteen digits read 3.761.250,825 and showed ,83).
+TEST_F(Abas, OLiquidadoNaMoedaDoTituloEhOQuocienteDecimal) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = NULL, MOEDA_ESTRANGEIRA2 = NULL");
+  titulo(5, {QStringLiteral("CODIGO_INDICE=3"), QStringLiteral("VALOR=21513215.06")});
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, VALOR_COTACAO, DATA) VALUES (1, 5, 3, 21513215.06, 21513215.06, 5.719697, DATE '2026-12-04')");
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.lblLiquidadoEstrangeiro->Caption(), QStringLiteral("3.761.250,82"));
+    EXPECT_EQ(ed.lblValorLiquidadoN->Caption(), QStringLiteral("21.513.215,06"));
+  });
+}
+
 TEST_F(Abas, CambioDoTituloFaturadoEOIndiceDoDia) {
   titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0"), QStringLiteral("CODIGO_INDICE=3"),
              QStringLiteral("VALOR_CAMBIO_FATURAMENTO=5.5")});
