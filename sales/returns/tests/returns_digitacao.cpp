@@ -853,6 +853,28 @@ TEST_F(Digitacao, UnidadeETotalNaGrade) {
   w->Q_Pedido.cancel();
 }
 
+// The order's weight and an item's total come from the decimals: 1,5 boxes of 0,667 kg weigh 1,0005 kg,
+// shown to the gram as 1,001 (the binary 1,0005 rounded to 1,000); 6.313.370,467 kg at 15,8394 is
+// 100.000.000,1749998, whose total is ,17 (a binary product read at fifteen digits gave ,18).
+TEST_F(Digitacao, PesoETotalNosDecimais) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_BRUTO, PESO_LIQUIDO,"
+                              " PERMITE_CARREGAR_PRODUCAO_DIA) VALUES (14, 140, 'Fraldinha', 0.7, 0.667, 1)"));
+  itens.appendRecord({14, 1.5, 1.5, 10, 1.5, 10, 10, QStringLiteral("U"), QStringLiteral("UN")});
+  abre();
+  tela->b_adiciona->Click();
+  EXPECT_EQ(tela->lblPesoTotal->text(), QStringLiteral("Peso Total Pedido: 1,001"));
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  ASSERT_EQ(q.state(), zorda::data::DataSetState::Edit);
+  q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("KG"));
+  q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(6313370.467);
+  q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(15.8394);
+  tela->DBGrid1ColExit(tela->DBGrid1->columnOfField(QStringLiteral("VALOR_UNITARIO")));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency().toString(), QStringLiteral("100000000.17"));
+  q.cancel();
+  w->Q_Pedido.cancel();
+}
+
 // Enter in the species edit adds the returned items; a click on a cell of the list puts its row into
 // edit; Esc in the customer edit goes back to the agent.
 TEST_F(Digitacao, TeclasDoCabecalhoECliqueNaGrade) {
