@@ -9,6 +9,7 @@
 // database's price policy through the editor's Q_PPL_TABELA_PRECO, and the item total follows every
 // change of quantity, price and discount.
 
+#include "platform/data/currency.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/PesquisaBase.h"
 #include "platform/data/datasource.h"
@@ -119,6 +120,8 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
 
   // Read by the editor's item post.
   double xPeso = 0;
+  // xPeso as the decimal it was worked out as: what the item's total multiplies by.
+  ora::Exact xPesoDecimal;
   int MediaQuantidade = 0;
   double MediaPeso = 0;
   double Quantidade = 0;
