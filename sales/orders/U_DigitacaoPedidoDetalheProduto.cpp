@@ -1268,8 +1268,8 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     if (xPeso <= 0 || quantidade <= 0) {
       MediaQuantidade = 0;
     } else {
-      // Halves upwards, on the written decimal of the quotient.
-      MediaQuantidade = int(zorda::data::Currency::fromComputed(quantidade / xPeso, zorda::data::Currency::Rounding::HalfUp, 0).wholePart());
+      // Halves upwards, on the decimal quotient.
+      MediaQuantidade = int(ora::Exact::fromNumber(quantidade).dividedBy(xPesoDecimal, 0, ora::Rounding::HalfUp).wholePart());
       if (MediaQuantidade == 0)
         MediaQuantidade = 1;
     }

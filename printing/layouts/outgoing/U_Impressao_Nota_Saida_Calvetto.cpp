@@ -282,7 +282,7 @@ void rodape(Execucao& e, const FormularioCalvetto& F, const Tabela& tabelaTotais
   const bool freteZerado = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                            f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
   nota.define(QStringLiteral("FRETE_IMPRESSO"),
-              freteZerado ? QStringLiteral("0,00") : printing::formatNumber(nota.numero(QStringLiteral("FRETE")), kValor));
+              freteZerado ? QStringLiteral("0,00") : nota.pelaMascara(QStringLiteral("FRETE"), kValor));
   if (F.motorista)
     motorista(e, F, nota);
   imprimeTabela(e.rd, tabelaTotais, nota);

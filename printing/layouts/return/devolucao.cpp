@@ -103,7 +103,7 @@ QString textoFormulariosDiferentes(const QString& empresas) {
 QString percentualIcms(const Registro& item) {
   if (item.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull())
     return QStringLiteral("%");
-  return printing::formatNumber(item.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
+  return item.pelaMascara(QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("0%"));
 }
 
 QString textoDoSorteio(const LayoutDevolucao& l) {
