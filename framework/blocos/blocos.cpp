@@ -10,6 +10,8 @@
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -145,6 +147,14 @@ double numeroDoValor(const QVariant& v) {
   return v.toDouble();
 }
 
+// The significant digits of the shortest text that reads back as the number.
+int digitosDoMaisCurto(double d) {
+  char buf[40];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific).ptr;
+  const char* e = std::find(buf, fim, 'e');
+  return int(e - buf) - (e - buf > 1 ? 1 : 0);  // the point after the first digit
+}
+
 // What the exact decimal holds (38 digits).
 constexpr double kLimiteDecimal = 1e38;
 
@@ -179,6 +189,14 @@ std::optional<ora::Exact> decimalDe(const QVariant& v) {
 ora::Exact DecimalDoValor(const QVariant& valor) { return decimalDe(valor).value_or(ora::Exact()); }
 
 QString ValorPelaMascara(const QVariant& valor, const QString& mascara) {
+  // A number whose shortest text has at most fifteen digits is its decimal to the digit, and the mask
+  // rounds those digits halves away from zero: the number's own formatting is the decimal's, without
+  // building the decimal (thousands of cells a page). Only longer ones take the decimal's way.
+  if (valor.typeId() == QMetaType::Double) {
+    const double d = valor.toDouble();
+    if (d == 0 || (std::isnormal(d) && digitosDoMaisCurto(d) <= 15))
+      return printing::formatNumber(d, mascara);
+  }
   // Beyond 64 bits of ten-millionths (no amount, weight or code of these forms) the number prints
   // by its fifteen digits as before.
   if (const std::optional<ora::Exact> e = decimalDe(valor))
