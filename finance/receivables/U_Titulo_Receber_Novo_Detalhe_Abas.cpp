@@ -22,8 +22,8 @@ namespace {
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
-// Places an exchange quotient keeps until its sum is shown.
-constexpr int kCasasDoQuociente = 20;
+// An exchange quotient keeps the 38 significant digits of a NUMBER quotient until its sum is shown.
+constexpr int kCasasDoQuociente = ora::Exact::kMaxScale;
 
 // The receipts of a title, bank movements, cheques, invoice settlements, those awaiting approval and
 // the settled title without any of them, in one list by date and bank.
@@ -520,8 +520,8 @@ void TF_Titulo_Receber_Novo_Detalhe::abreResumo() {
       else if (contrato)
         liquidoDolar += ora::Exact::fromNumber(f->field(4).asFloat());
       else if (const ora::Exact cotacao = ora::Exact::fromNumber(f->field(1).asFloat()); !cotacao.isZero())
-        // The value in the title's currency at the settlement's rate: the decimal quotient, kept to
-        // twenty places (a NUMBER quotient keeps 38 digits) until the sum is shown.
+        // The value in the title's currency at the settlement's rate: the decimal quotient to 38
+        // significant digits, as a NUMBER quotient, until the sum is shown.
         liquidoDolar += liquido.dividedBy(cotacao, kCasasDoQuociente, ora::Rounding::HalfUp);
     }
   }

@@ -462,10 +462,11 @@ void TF_DevolucaoDigitacaoPedido::DBGrid1ColExit(int coluna) {
   if (Q_Item_Pedido.state() == DataSetState::Browse)
     Q_Item_Pedido.edit();
   auto v = [this](const char* c) { return ora::Exact::fromNumber(Q_Item_Pedido.fieldByName(QLatin1String(c)).asFloat()); };
-  // A unit item weighs its net weight per unit, as the list computes it; the product of the decimals.
+  // A unit item weighs the product's gross weight per unit here; the list, reopened after the post,
+  // computes its own total by the net weight and replaces this one. The product of the decimals.
   const bool unidade = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == u"UN";
   const zorda::data::Currency total =
-      unidade ? round2(v("QUANTIDADE") * v("PESO_LIQUIDO") * v("VALOR_UNITARIO")) : round2(v("QUANTIDADE") * v("VALOR_UNITARIO"));
+      unidade ? round2(v("QUANTIDADE") * v("PESO_BRUTO") * v("VALOR_UNITARIO")) : round2(v("QUANTIDADE") * v("VALOR_UNITARIO"));
   Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsCurrency(total);
 }
 

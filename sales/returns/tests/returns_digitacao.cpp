@@ -819,7 +819,7 @@ TEST_F(Digitacao, SituacaoDoCliente) {
 }
 
 // In the Und column of a row being edited G, K and P set "KG", N and U set "UN"; other keys pass.
-// Leaving the Quantidade or Unitário cell recomputes the total, a unit item by its net weight.
+// Leaving the Quantidade or Unitário cell recomputes the total, a unit item by its gross weight.
 TEST_F(Digitacao, UnidadeETotalNaGrade) {
   host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
   itens.appendRecord({11, 52.5, 5, 21, 52.5, 21, 19.5, QStringLiteral("U"), QStringLiteral("KG")});
@@ -843,8 +843,8 @@ TEST_F(Digitacao, UnidadeETotalNaGrade) {
   q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(6);
   tela->DBGrid1->setSelectedIndex(tela->DBGrid1->columnOfField(QStringLiteral("QUANTIDADE")));
   tela->DBGrid1->setSelectedIndex(und);
-  // 6 boxes × 10 kg net × 21 (the gross 10,5 kg would give 1323).
-  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 1260);
+  // 6 boxes × 10,5 kg gross × 21 (the net 10 kg, which the list reads, would give 1260).
+  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 1323);
   q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("KG"));
   q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(20.555);
   tela->DBGrid1ColExit(tela->DBGrid1->columnOfField(QStringLiteral("VALOR_UNITARIO")));
