@@ -120,8 +120,10 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
 
   // Read by the editor's item post.
   double xPeso = 0;
-  // xPeso as the decimal it was worked out as: what the item's total multiplies by.
-  ora::Exact xPesoDecimal;
+  // xPeso as the quotient it was worked out as, dividend over divisor (the expedited weight over the
+  // expedited units; a weight of its own over 1): the item's total divides once, never by a cut quotient.
+  ora::Exact xPesoDividendo;
+  ora::Exact xPesoDivisor = ora::Exact::fromInteger(1);
   int MediaQuantidade = 0;
   double MediaPeso = 0;
   double Quantidade = 0;

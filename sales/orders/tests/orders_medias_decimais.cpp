@@ -69,7 +69,9 @@ TEST_F(MediasDecimais, OPesoMedioDaExpedicaoArredondaOQuocienteExato) {
 
 // The total of an expedited item sold by the unit and priced by the kilogram takes the average weight
 // as the quotient it is: 3 units at 100,00 a kilogram of 2,002 kg over 3 units is 200,20 (the average
-// first cut to 0,6673 gave 200,19); 4,35 kg over 3 at 1,13 for 3 units is 4,9155, total 4,92.
+// first cut to 0,6673 gave 200,19); 4,35 kg over 3 at 1,13 for 3 units is 4,9155, total 4,92; 2,002 kg
+// over 3 at 7,50 for 3 units is 15,015 to the digit, the half cent going to the even 15,02 (the average
+// cut to twelve places made it 15,01499… and 15,01).
 TEST_F(MediasDecimais, OTotalMultiplicaOPesoMedioSemCortarAsCasas) {
   const struct {
     const char* peso;
@@ -78,7 +80,7 @@ TEST_F(MediasDecimais, OTotalMultiplicaOPesoMedioSemCortarAsCasas) {
     const char* quantidade;
     const char* total;
   } casos[] = {{"2.002", "3", "100", "3", "200.2"}, {"4.35", "3", "1.13", "3", "4.92"}, {"1000.1", "3", "0.57", "3", "570.06"},
-               {"2.01", "7", "1.14", "7", "2.29"}};
+               {"2.01", "7", "1.14", "7", "2.29"}, {"2.002", "3", "7.5", "3", "15.02"}};
   criaLista();
   abreLista(8001);
   abreEditor();
