@@ -622,9 +622,9 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaNewRecord(zorda::data::DataSet& ds) {
 
 void TF_Gera_Nota_Saida::tomaLotes(Lotes& l, const QString& sqlLotes, const QString& chave, double valor, double limite,
                                    double produto) {
-  // Quantities carry three decimals, so a product of two carries six: read at its written digits,
-  // the count is the whole part of the decimal product.
-  const int quantidade = int(zorda::data::Currency::fromComputed(limite, zorda::data::Currency::Rounding::Truncate, 0).wholePart());
+  // Quantities carry three decimals, so a product of two carries six (the caller multiplies them as
+  // decimals): the count is the whole part of that decimal.
+  const int quantidade = int(ora::Exact::fromNumber(limite).trunc(0).wholePart());
   auto q = zorda::framework::novaQuery(sqlLotes);
   q->paramByName(chave).setAsFloat(valor);
   if (produto != 0)
@@ -650,7 +650,8 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(zorda::data::DataSet& ds) {
   if (!composicao->isEmpty()) {
     for (composicao->first(); !composicao->eof(); composicao->next())
       tomaLotes(l, doProduto, QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio,
-                quantidade * composicao->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                (ora::Exact::fromNumber(quantidade) * ora::Exact::fromNumber(composicao->fieldByName(QStringLiteral("QUANTIDADE")).asFloat()))
+                    .toDouble(),
                 composicao->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO_FILHO")).asFloat());
   } else {
     if (distribuir == u"C" || !dialogo || !dialogo->Q_Produto.isActive() || dialogo->Q_Produto.isEmpty())

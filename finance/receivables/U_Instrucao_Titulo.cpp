@@ -155,15 +155,18 @@ namespace {
 // The running total of the pending rows as the exact sum of their amounts.
 double somaExata(double total, double valor) { return (ora::Exact::fromNumber(total) + ora::Exact::fromNumber(valor)).toDouble(); }
 
-qint64 centavos(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfUp, 2).scaled() / 100; }
+ora::Exact decimal(double v) { return ora::Exact::fromNumber(v); }
+qint64 centavos(const ora::Exact& v) { return zorda::data::Currency::fromExact(v, zorda::data::Currency::Rounding::HalfUp, 2).scaled() / 100; }
+qint64 centavos(double v) { return centavos(decimal(v)); }
 
 // Two decimals, the given decimal separator, no grouping.
-QString duasCasas(double v, QChar separador) {
-  return QString::number(double(centavos(v)) / 100, 'f', 2).replace(QLatin1Char('.'), separador);
+QString duasCasas(const ora::Exact& v, QChar separador) {
+  return zorda::data::formatDecimal(v, QStringLiteral("0.00"), separador);
 }
+QString duasCasas(double v, QChar separador) { return duasCasas(decimal(v), separador); }
 
 // A plain number: the cents kept, no trailing zeros.
-QString numeroSimples(double v, QChar separador) {
+QString numeroSimples(const ora::Exact& v, QChar separador) {
   QString t = duasCasas(v, separador);
   while (t.endsWith(QLatin1Char('0')))
     t.chop(1);
@@ -171,6 +174,7 @@ QString numeroSimples(double v, QChar separador) {
     t.chop(1);
   return t;
 }
+QString numeroSimples(double v, QChar separador) { return numeroSimples(decimal(v), separador); }
 
 }  // namespace
 
@@ -180,7 +184,7 @@ QString complementoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& 
     return numeroSimples(Truncar(d.desconto_sobrepreco), separador);
   if (d.pedido_agrupado != 1) {
     if (d.extensao_devolucao == 1 || d.modalidade_devolucao == 3 || d.modalidade_devolucao == 6) {
-      const double x = d.total_desconto_2 + d.total_valor_icms_st;
+      const ora::Exact x = decimal(d.total_desconto_2) + decimal(d.total_valor_icms_st);
       // Two decimals and no thousands separators, so that the numeric check and to_number read it.
       if (centavos(valorAberto) >= centavos(x))
         return duasCasas(x, separador);
@@ -188,8 +192,8 @@ QString complementoDevolucao(const zorda::sales::returns::DevolucaoEmAndamento& 
     }
     return numeroSimples(d.total_geral, separador);
   }
-  if (centavos(abatimento + d.total_desconto) > centavos(valor))
-    return numeroSimples(valor - abatimento, separador);
+  if (centavos(decimal(abatimento) + decimal(d.total_desconto)) > centavos(valor))
+    return numeroSimples(decimal(valor) - decimal(abatimento), separador);
   return numeroSimples(d.total_desconto, separador);
 }
 

@@ -9,6 +9,7 @@
 
 #include "finance/receivables/zorda_receivables_export.h"
 #include "framework/C_DetailGrid2.h"
+#include "platform/data/currency.h"
 #include "platform/data/datasource.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
@@ -107,7 +108,7 @@ class ZORDA_RECEIVABLES_EXPORT TF_Titulo_Receber_Novo_Detalhe : public zorda::fr
   struct ResumoRecebimento {
     int contaMoedaInternacional = 0;
     QVariant moedaInternacional1, moedaInternacional2;
-    double liquidoN = 0, liquidoE1 = 0, liquidoE2 = 0, liquidoDolar = 0;
+    ora::Exact liquidoN, liquidoE1, liquidoE2, liquidoDolar;
   };
   ResumoRecebimento resumo;
   TPanel *pnlMoedaNacional, *pnlMoedaEstrangeira, *pnlCotacao;

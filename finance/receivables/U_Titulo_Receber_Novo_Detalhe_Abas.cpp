@@ -8,7 +8,7 @@
 #include "finance/receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
-#include "platform/printing/displayformat.h"
+#include "platform/data/currency.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +21,9 @@ using namespace zorda::framework;
 namespace {
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
+
+// An exchange quotient keeps the 38 significant digits of a NUMBER quotient until its sum is shown.
+constexpr int kCasasDoQuociente = ora::Exact::kMaxScale;
 
 // The receipts of a title, bank movements, cheques, invoice settlements, those awaiting approval and
 // the settled title without any of them, in one list by date and bank.
@@ -516,24 +519,30 @@ void TF_Titulo_Receber_Novo_Detalhe::abreResumo() {
         liquidoDolar += liquido;
       else if (contrato)
         liquidoDolar += ora::Exact::fromNumber(f->field(4).asFloat());
-      else if (f->field(1).asFloat() != 0)
-        // The value in the title's currency at the settlement's rate, to the digits a NUMBER quotient keeps.
-        liquidoDolar += ora::Exact::fromComputed(liquido.toDouble() / f->field(1).asFloat());
+      else if (const ora::Exact cotacao = ora::Exact::fromNumber(f->field(1).asFloat()); !cotacao.isZero())
+        // The value in the title's currency at the settlement's rate: the decimal quotient to 38
+        // significant digits, as a NUMBER quotient, until the sum is shown.
+        liquidoDolar += liquido.dividedBy(cotacao, kCasasDoQuociente, ora::Rounding::HalfUp);
     }
   }
-  resumo.liquidoN = liquidoN.toDouble();
-  resumo.liquidoDolar = liquidoDolar.toDouble();
+  resumo.liquidoN = liquidoN;
+  resumo.liquidoDolar = liquidoDolar;
   if (resumo.contaMoedaInternacional == 0) {
-    resumo.liquidoE1 = (!somaE1.isZero() ? somaE1 : somaI1).toDouble();
-    resumo.liquidoE2 = (!somaE2.isZero() ? somaE2 : somaI2).toDouble();
+    resumo.liquidoE1 = !somaE1.isZero() ? somaE1 : somaI1;
+    resumo.liquidoE2 = !somaE2.isZero() ? somaE2 : somaI2;
   } else {
-    resumo.liquidoE1 = somaI1.toDouble();
-    resumo.liquidoE2 = somaI2.toDouble();
+    resumo.liquidoE1 = somaI1;
+    resumo.liquidoE2 = somaI2;
   }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::AjustaResumo() {
-  auto valor = [](double v) { return zorda::printing::formatNumber(v, QStringLiteral(",0.00")); };
+  // Every figure from its decimal, halves away from zero as the mask rounds.
+  auto valor = [](const ora::Exact& v) { return zorda::data::formatDecimal(v, QStringLiteral(",0.00")); };
+  auto decimal = [this](const char* nome) {
+    const zorda::data::Field& f = campo(nome);
+    return f.isNull() ? ora::Exact() : ora::Exact::fromNumber(f.asFloat());
+  };
   auto cifra = [](const QVariant& indice) {
     return indice.isNull() ? QString()
                            : RetornaValor(QStringLiteral("ZORDA_FIN.INDICE"), QStringLiteral("CIFRA"), QStringLiteral("CODIGO_INDICE"), QString(),
@@ -569,18 +578,18 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaResumo() {
     l->setVisible(sim);
     v->setVisible(sim);
   }
-  lblValorOriginal->setCaption(valor(campo("VALOR_CONVERTIDO").asFloat()));
+  lblValorOriginal->setCaption(valor(decimal("VALOR_CONVERTIDO")));
   lblValorLiquidadoN->setCaption(valor(resumo.liquidoN));
   lblValorLiquidadoE1->setCaption(valor(resumo.liquidoE1));
   lblValorLiquidadoE2->setCaption(valor(resumo.liquidoE2));
-  lblValorEmAberto->setCaption(valor(campo("VALOR_ABERTO").asFloat()));
-  lblValorAtualizado->setCaption(valor(campo("VALOR_ATUALIZADO").asFloat()));
-  lblValorEstrangeiro->setCaption(valor(campo("VALOR_TOTAL_CONVERTIDO").asFloat()));
-  lblAtualizadoEstrangeiro->setCaption(valor(campo("VALOR_ATUALIZADO_DOLAR").asFloat()));
+  lblValorEmAberto->setCaption(valor(decimal("VALOR_ABERTO")));
+  lblValorAtualizado->setCaption(valor(decimal("VALOR_ATUALIZADO")));
+  lblValorEstrangeiro->setCaption(valor(decimal("VALOR_TOTAL_CONVERTIDO")));
+  lblAtualizadoEstrangeiro->setCaption(valor(decimal("VALOR_ATUALIZADO_DOLAR")));
   lblLiquidadoEstrangeiro->setCaption(valor(resumo.liquidoDolar));
-  lblAbertoEstrangeiro->setCaption(valor(campo("VALOR_ABERTO_DOLAR").asFloat()));
-  lblCotacaoHoje->setCaption(valor(campo("COTACAO_HOJE").asFloat()));
-  lblValorCambio->setCaption(valor(campo("VALOR_CAMBIO").asFloat()));
+  lblAbertoEstrangeiro->setCaption(valor(decimal("VALOR_ABERTO_DOLAR")));
+  lblCotacaoHoje->setCaption(valor(decimal("COTACAO_HOJE")));
+  lblValorCambio->setCaption(valor(decimal("VALOR_CAMBIO")));
 }
 
 std::pair<QVariant, QVariant> TF_Titulo_Receber_Novo_Detalhe::cotacao() {
@@ -661,7 +670,9 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent*) {
   travasInstrucao();
   RestringeBotoesBoleto();
   // A title received in full shows no quotation of the day.
-  if (campo("VALOR_ABERTO").asFloat() == 0 && (resumo.liquidoN > 0 || resumo.liquidoE2 > 0 || resumo.liquidoE1 > 0))
+  const auto positivo = [](const ora::Exact& v) { return !v.isZero() && !v.isNegative(); };
+  if (campo("VALOR_ABERTO").asCurrency().isZero() &&
+      (positivo(resumo.liquidoN) || positivo(resumo.liquidoE2) || positivo(resumo.liquidoE1)))
     campo("COTACAO_HOJE").setValue(0);
 }
 

@@ -3,14 +3,17 @@
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/connection.h"
+#include "platform/data/currency.h"
 #include "platform/data/dataset.h"
 #include "platform/data/field.h"
 #include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
-#include "platform/printing/paddednumber.h"
 #include "platform/printing/rdprint.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace zorda::layouts {
@@ -125,6 +128,83 @@ QString CentavosExatos(const ora::Exact& valor, const QString& mascara) {
   return printing::formatScaled(*centavos, 2, mascara);
 }
 
+namespace {
+
+// The binary number a value reads as, as the layouts read it before a decimal was asked for: what
+// prints when the value has no decimal (a NaN, an infinity, a text that is no number).
+double numeroDoValor(const QVariant& v) {
+  if (!v.isValid() || v.isNull())
+    return 0;
+  if (v.typeId() == QMetaType::QString) {
+    QString s = v.toString().trimmed();
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (ok)
+      return d;
+    s.replace(u',', u'.');
+    return s.toDouble();
+  }
+  return v.toDouble();
+}
+
+// The significant digits of the shortest text that reads back as the number.
+int digitosDoMaisCurto(double d) {
+  char buf[40];
+  const auto fim = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::scientific).ptr;
+  const char* e = std::find(buf, fim, 'e');
+  return int(e - buf) - (e - buf > 1 ? 1 : 0);  // the point after the first digit
+}
+
+// What the exact decimal holds (38 digits).
+constexpr double kLimiteDecimal = 1e38;
+
+std::optional<ora::Exact> decimalDe(const QVariant& v) {
+  if (!v.isValid() || v.isNull())
+    return ora::Exact();
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+      return ora::Exact::fromInteger(v.toLongLong());
+    case QMetaType::QString: {
+      QString s = v.toString().trimmed();
+      if (std::optional<ora::Exact> e = ora::Exact::parse(s))
+        return e;
+      s.replace(u',', u'.');
+      return ora::Exact::parse(s);
+    }
+    default: {
+      const double d = numeroDoValor(v);
+      if (!std::isfinite(d) || std::fabs(d) >= kLimiteDecimal)
+        return std::nullopt;
+      return ora::Exact::fromNumber(d);
+    }
+  }
+}
+
+}  // namespace
+
+ora::Exact DecimalDoValor(const QVariant& valor) { return decimalDe(valor).value_or(ora::Exact()); }
+
+QString ValorPelaMascara(const QVariant& valor, const QString& mascara) {
+  // A number whose shortest text has at most fifteen digits is its decimal to the digit, and the mask
+  // rounds those digits halves away from zero: the number's own formatting is the decimal's, without
+  // building the decimal (thousands of cells a page). Only longer ones take the decimal's way.
+  if (valor.typeId() == QMetaType::Double) {
+    const double d = valor.toDouble();
+    if (d == 0 || (std::isnormal(d) && digitosDoMaisCurto(d) <= 15))
+      return printing::formatNumber(d, mascara);
+  }
+  // Beyond 64 bits of ten-millionths (no amount, weight or code of these forms) the number prints
+  // by its fifteen digits as before.
+  if (const std::optional<ora::Exact> e = decimalDe(valor))
+    if (e->unitsAt(e->scale()) || e->truncated(7).unitsAt(8))
+      return data::formatDecimal(*e, mascara);
+  return printing::formatNumber(numeroDoValor(valor), mascara);
+}
+
 // ---- TransacaoDoDocumento
 
 TransacaoDoDocumento::~TransacaoDoDocumento() {
@@ -228,23 +308,24 @@ bool Registro::vazio(const QString& campo, const PosicaoDoCampo* posicao) const 
   }
 }
 
+QVariant Registro::bruto(const QString& campo, const PosicaoDoCampo* posicao) const {
+  if (const QVariant* proprio = extra(campo))
+    return *proprio;
+  if (!ds_)
+    return {};
+  return ds_->fieldValue(campoDaLinha(campo, posicao));
+}
+
 double Registro::numero(const QString& campo, const PosicaoDoCampo* posicao) const {
-  const QVariant* proprio = extra(campo);
-  if (!proprio && !ds_)
-    return 0;
-  const QVariant& v = proprio ? *proprio : ds_->fieldValue(campoDaLinha(campo, posicao));
-  if (!v.isValid() || v.isNull())
-    return 0;
-  if (v.typeId() == QMetaType::QString) {
-    QString s = v.toString().trimmed();
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (ok)
-      return d;
-    s.replace(u',', u'.');
-    return s.toDouble();
-  }
-  return v.toDouble();
+  return numeroDoValor(bruto(campo, posicao));
+}
+
+ora::Exact Registro::decimal(const QString& campo, const PosicaoDoCampo* posicao) const {
+  return DecimalDoValor(bruto(campo, posicao));
+}
+
+QString Registro::pelaMascara(const QString& campo, const QString& mascara, const PosicaoDoCampo* posicao) const {
+  return ValorPelaMascara(bruto(campo, posicao), mascara);
 }
 
 // ---- cells
@@ -265,14 +346,14 @@ bool numeroAlinhadoDeUmaVez(const Celula& c) {
 
 QString textoDaCelula(const Celula& c, const Registro& r) {
   if (numeroAlinhadoDeUmaVez(c))
-    return printing::formatNumberPadded(r.numero(c.campo, &c.posicao), c.mascara, c.largura);
+    return PreencheEsquerda(r.pelaMascara(c.campo, c.mascara, &c.posicao), c.largura);
   QString t;
   if (c.calcula)
     t = c.calcula(r);
   else if (c.campo.isEmpty())
     t = c.fixo;
   else if (!c.mascara.isEmpty())
-    t = printing::formatNumber(r.numero(c.campo, &c.posicao), c.mascara);
+    t = r.pelaMascara(c.campo, c.mascara, &c.posicao);
   else
     t = r.texto(c.campo, &c.posicao);
   if (c.corte > 0)
@@ -349,7 +430,7 @@ void imprimeTitulosCorridos(printing::TRDprint& rd, data::DataSet& titulos, int 
   for (titulos.first(); !titulos.eof(); titulos.next()) {
     const QString texto = titulos.fieldByName(QStringLiteral("numero_titulo")).asString() + QStringLiteral("  ") +
                           titulos.fieldByName(QStringLiteral("data_vencimento")).asString() + QStringLiteral("  ") +
-                          printing::formatNumber(titulos.fieldByName(QStringLiteral("valor")).asFloat(), mascara);
+                          ValorPelaMascara(titulos.fieldByName(QStringLiteral("valor")).value(), mascara);
     if (int(texto.size()) + coluna > limite) {
       ++linha;
       coluna = 1;
@@ -440,7 +521,7 @@ Celula clienteDoCanhoto(int linha, int coluna) {
 
 Celula valorTotalDoCanhoto(int linha, int coluna, const QString& mascara) {
   return calculo(linha, coluna, [mascara](const Registro& r) {
-    return QStringLiteral("Valor Total: ") + printing::formatNumber(r.numero(QStringLiteral("VALOR_TOTAL")), mascara);
+    return QStringLiteral("Valor Total: ") + r.pelaMascara(QStringLiteral("VALOR_TOTAL"), mascara);
   });
 }
 

@@ -65,6 +65,12 @@ ZORDA_BLOCOS_EXPORT QString NumeroSeisDigitos(double numero);
 // An amount computed on the decimals (a product of rates, a difference), rounded once to the cents
 // half away from zero and shown with a mask of two decimals ("#,###,##0.00"): 0,045 prints "0,05".
 ZORDA_BLOCOS_EXPORT QString CentavosExatos(const ora::Exact& valor, const QString& mascara);
+// The decimal a value of a row or a field holds: a NUMBER's decimal (never its binary form), an
+// integer, a text read as a number ("." or ","); NULL and a text that is no number read 0.
+ZORDA_BLOCOS_EXPORT ora::Exact DecimalDoValor(const QVariant& valor);
+// That decimal through a number mask, halves away from zero on the decimal's own digits (1,005 with
+// "0.00" is "1,01", 0,1249999999999999 is "0,12"). A NaN prints nothing, as before.
+ZORDA_BLOCOS_EXPORT QString ValorPelaMascara(const QVariant& valor, const QString& mascara);
 
 // The transaction of one printed document: it holds the sequence lock from the drawing of its number
 // to the commit of its record. `inicia` starts one unless the connection has one open (then the
@@ -131,6 +137,10 @@ class ZORDA_BLOCOS_EXPORT Registro {
   QVariant valor(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
   QString texto(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
   double numero(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;  // NULL reads 0
+  // The column's decimal (DecimalDoValor) and that decimal through a mask (ValorPelaMascara): what
+  // the amount cells print, never read through the binary form of the number.
+  ora::Exact decimal(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
+  QString pelaMascara(const QString& campo, const QString& mascara, const PosicaoDoCampo* posicao = nullptr) const;
   // Whether `texto` of the column is empty, without writing a number as text to find out.
   bool vazio(const QString& campo, const PosicaoDoCampo* posicao = nullptr) const;
   void define(const QString& nome, const QVariant& v);
@@ -139,6 +149,8 @@ class ZORDA_BLOCOS_EXPORT Registro {
  private:
   // The layout's own value of that name (without regard to case), or null.
   const QVariant* extra(const QString& campo) const;
+  // The column's value as the row holds it (the layout's own first); null when there is no row.
+  QVariant bruto(const QString& campo, const PosicaoDoCampo* posicao) const;
   // The row's field of that name (the data set is set).
   const data::Field& campoDaLinha(const QString& campo, const PosicaoDoCampo* posicao) const;
 

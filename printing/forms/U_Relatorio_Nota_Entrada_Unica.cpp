@@ -1,5 +1,6 @@
 #include "printing/forms/U_Relatorio_Nota_Entrada_Unica.h"
 
+#include "framework/blocos/blocos.h"
 #include "framework/U_ZORDA.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/field.h"
@@ -95,8 +96,8 @@ void TF_Relatorio_Nota_Entrada_Unica::antesDeImprimir() {
   corpo.item(QStringLiteral("EmpresaOrigemID"))->text = campo("CODIGO_EMPRESA").asString();
   corpo.item(QStringLiteral("DataEntrada"))->text = campo("DATA_ENTRADA").asString();
   corpo.item(QStringLiteral("DataEmissao"))->text = campo("DATA_EMISSAO").asString();
-  corpo.item(QStringLiteral("TotalItens"))->text = printing::formatNumber(campo("TOTAL_PRODUTOS").asFloat(), QStringLiteral("###,##0.00"));
-  corpo.item(QStringLiteral("TotalGeral"))->text = printing::formatNumber(campo("VALOR_TOTAL").asFloat(), QStringLiteral("###,##0.00"));
+  corpo.item(QStringLiteral("TotalItens"))->text = zorda::layouts::ValorPelaMascara(campo("TOTAL_PRODUTOS").value(), QStringLiteral("###,##0.00"));
+  corpo.item(QStringLiteral("TotalGeral"))->text = zorda::layouts::ValorPelaMascara(campo("VALOR_TOTAL").value(), QStringLiteral("###,##0.00"));
   corpo.item(QStringLiteral("EmpresaDestinoID"))->text = FEmpresaDestinoID;
 }
 

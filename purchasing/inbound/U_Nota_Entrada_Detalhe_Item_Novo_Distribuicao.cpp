@@ -4,6 +4,7 @@
 // modifying, the sharing table and the expenses first save the item row without the header's item
 // checks, so that the rows always have their item.
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/engine/exact.h"
 #include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
@@ -369,9 +370,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost() {
 WHERE CODIGO_MATERIAL = :MATERIAL AND CODIGO_ALMOXARIFADO = :ALMOXARIFADO AND SEQUENCIAL_NOTA_ENTRADA = :NOTA AND ID_OBJETO_CUSTO_ITEM_ENTRADA <> :ID)",
                      {{"MATERIAL", campo("CODIGO_MATERIAL")}, {"ALMOXARIFADO", campo("CODIGO_ALMOXARIFADO")},
                       {"NOTA", campo("SEQUENCIAL_NOTA_ENTRADA")}, {"ID", linha("ID_OBJETO_CUSTO_ITEM_ENTRADA").value()}});
-  const double limite = RedondaValores(2, campo("VALOR_MERCADORIA") + campo("DESPESAS_ACESSORIAS") + campo("VALOR_IPI") + campo("VALOR_FRETE") -
-                                              nulo0(outras->field(0)) + campo("VALOR_ICMS_ST"));
-  if (RedondaValores(2, nulo0(linha("VALOR"))) > limite) {
+  const auto e = [](double v) { return ora::Exact::fromNumber(v); };
+  const ora::Exact limite = (e(campo("VALOR_MERCADORIA")) + e(campo("DESPESAS_ACESSORIAS")) + e(campo("VALOR_IPI")) +
+                             e(campo("VALOR_FRETE")) - e(nulo0(outras->field(0))) + e(campo("VALOR_ICMS_ST")))
+                                .rounded(2, ora::Rounding::HalfEven);
+  if (e(nulo0(linha("VALOR"))).rounded(2, ora::Rounding::HalfEven) > limite) {
     MessageDlg(QStringLiteral("Valor maior que saldo a ser Distribuído!!!"), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
     Abort();
   }

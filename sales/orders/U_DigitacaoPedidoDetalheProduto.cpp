@@ -1208,6 +1208,8 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao() {
 
 void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
   xPeso = 0;
+  xPesoDividendo = ora::Exact();
+  xPesoDivisor = ora::Exact::fromInteger(1);
   MediaPeso = 0;
   MediaQuantidade = 0;
   double unidadesExpedidas = 0;
@@ -1217,6 +1219,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
     q->open();
     if (!q->isEmpty()) {
       xPeso = MediaPeso = q->field(0).asFloat();
+      xPesoDividendo = ora::Exact::fromNumber(xPeso);
       unidadesExpedidas = q->field(1).asFloat();
     }
   }
@@ -1236,6 +1239,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
       } else {
         // The expedited weight per unit from the exact quotient; its caption is rounded once from it.
         const ora::Exact media = ora::Exact::fromNumber(MediaPeso).dividedBy(ora::Exact::fromNumber(unidadesExpedidas), 12, ora::Rounding::HalfUp);
+        xPesoDivisor = ora::Exact::fromNumber(unidadesExpedidas);
         xPeso = media.toDouble();
         lbMedia->setCaption(pesoBr(ora::Exact::fromNumber(MediaPeso).dividedBy(ora::Exact::fromNumber(unidadesExpedidas), 3, ora::Rounding::HalfUp)));
       }
@@ -1257,14 +1261,16 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
   if (!reservado || peso == 0)
     peso = queryValueOf(QString::fromUtf8(sql::itens::pesoLiquido), {{QStringLiteral("P"), f("SEQUENCIAL_PRODUTO").value()}}).toDouble();
   xPeso = peso;
-  MediaPeso = peso * quantidade;
+  xPesoDividendo = ora::Exact::fromNumber(peso);
+  // The item's weight: the decimal product of the average and the quantity.
+  MediaPeso = (xPesoDividendo * ora::Exact::fromNumber(quantidade)).toDouble();
   if (porPeso) {
     lbDescMedia->setCaption(u("Unidade Média :"));
     if (xPeso <= 0 || quantidade <= 0) {
       MediaQuantidade = 0;
     } else {
-      // Halves upwards, on the written decimal of the quotient.
-      MediaQuantidade = int(zorda::data::Currency::fromComputed(quantidade / xPeso, zorda::data::Currency::Rounding::HalfUp, 0).wholePart());
+      // Halves upwards, on the decimal quotient.
+      MediaQuantidade = int(ora::Exact::fromNumber(quantidade).dividedBy(xPesoDividendo, 0, ora::Rounding::HalfUp).wholePart());
       if (MediaQuantidade == 0)
         MediaQuantidade = 1;
     }
@@ -1358,19 +1364,23 @@ void TF_DigitacaoPedidoDetalheProduto::Valor_Total() {
     const auto d = [](double v) { return ora::Exact::fromNumber(v); };
     ora::Exact base = d(f("VALOR_UNITARIO").asFloat()) * d(f("QUANTIDADE").asFloat());
     if (porPeso)
-      base *= d(xPeso);
+      base = (base * xPesoDividendo).dividedBy(xPesoDivisor, ora::Exact::kMaxScale, ora::Rounding::HalfUp);
     const ora::Exact total = base - d(f("DESCONTO").asFloat()) * ora::Exact::fromUnits(1, 2) * base;
     f("VALOR_TOTAL").setValue(total.toDouble());
     return;
   }
   // In reais: price × quantity (× the average weight) less the discount's percentage, to the cent
   // half to even from the exact product.
+  // The average weight enters as the quotient it is: one division, by the units and the hundred, so
+  // that a total on the half cent is seen as one.
   const Currency restante = Currency::fromInteger(100) - f("DESCONTO").asCurrency();
-  const Currency centavos =
-      porPeso ? Currency::product({f("VALOR_UNITARIO").asCurrency(), f("QUANTIDADE").asCurrency(), Currency::fromNumber(xPeso), restante},
-                                  Currency::Rounding::HalfEven, 2, 100)
-              : Currency::product({f("VALOR_UNITARIO").asCurrency(), f("QUANTIDADE").asCurrency(), restante}, Currency::Rounding::HalfEven, 2, 100);
-  f("VALOR_TOTAL").setAsCurrency(centavos);
+  ora::Exact total = f("VALOR_UNITARIO").asCurrency().exact() * f("QUANTIDADE").asCurrency().exact() * restante.exact();
+  ora::Exact divisor = ora::Exact::fromInteger(100);
+  if (porPeso) {
+    total *= xPesoDividendo;
+    divisor *= xPesoDivisor;
+  }
+  f("VALOR_TOTAL").setAsCurrency(Currency::fromExact(total.dividedBy(divisor, 2, ora::Rounding::HalfEven), Currency::Rounding::HalfEven, 2));
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(TComponent* Sender) {

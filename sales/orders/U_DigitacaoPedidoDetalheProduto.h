@@ -9,6 +9,7 @@
 // database's price policy through the editor's Q_PPL_TABELA_PRECO, and the item total follows every
 // change of quantity, price and discount.
 
+#include "platform/data/currency.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/PesquisaBase.h"
 #include "platform/data/datasource.h"
@@ -119,6 +120,10 @@ class ZORDA_ORDERS_EXPORT TF_DigitacaoPedidoDetalheProduto : public TF_DetailGri
 
   // Read by the editor's item post.
   double xPeso = 0;
+  // xPeso as the quotient it was worked out as, dividend over divisor (the expedited weight over the
+  // expedited units; a weight of its own over 1): the item's total divides once, never by a cut quotient.
+  ora::Exact xPesoDividendo;
+  ora::Exact xPesoDivisor = ora::Exact::fromInteger(1);
   int MediaQuantidade = 0;
   double MediaPeso = 0;
   double Quantidade = 0;

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 namespace zorda::sales::returns {
 
@@ -30,7 +31,10 @@ namespace {
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
 // x × 100 rounded to the nearest integer, ties to even, divided by 100.
-double round2(double x) { return zorda::data::Currency::fromComputed(x, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
+// x × 100 rounded to the nearest integer, ties to even, divided by 100: on the decimal.
+zorda::data::Currency round2(const ora::Exact& x) {
+  return zorda::data::Currency::fromExact(x, zorda::data::Currency::Rounding::HalfEven, 2);
+}
 
 bool editando(const DataSet& d) { return d.state() == DataSetState::Edit || d.state() == DataSetState::Insert; }
 
@@ -53,7 +57,7 @@ constexpr const char* kItens =
     "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.SEQUENCIAL_PEDIDO, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA,\n"
     "       I.PRECO_CUSTO, I.QUANTIDADE_FATURAMENTO, I.UNIDADE_MEDIDA_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO, I.PESO_MINIMO_NEGOCIADO,\n"
     "       I.VALOR_UNITARIO_MINIMO, DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'P', 'KG', I.TIPO_UNIDADE_MEDIDA) TIPO_UNIDADE_MEDIDA,\n"
-    "       P.CODIGO_PRODUTO, P.DESCRICAO NOME, P.PESO_BRUTO, P.PESO_LIQUIDO,\n"
+    "       P.CODIGO_PRODUTO, P.DESCRICAO NOME, P.PESO_BRUTO,\n"
     "       CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN ROUND(I.QUANTIDADE * P.PESO_LIQUIDO * I.VALOR_UNITARIO, 2)\n"
     "            ELSE ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2) END VALOR_TOTAL,\n"
     "       SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN ROUND(I.QUANTIDADE * P.PESO_LIQUIDO * I.VALOR_UNITARIO, 2)\n"
@@ -345,15 +349,19 @@ void TF_DevolucaoDigitacaoPedido::reabreItens() {
   Q_Item_Pedido.close();
   Q_Item_Pedido.paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedidoAtual());
   Q_Item_Pedido.open();
-  const double peso = primeiro(QStringLiteral("SELECT NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
-                                              " ELSE P.PESO_LIQUIDO * I.QUANTIDADE END), 0) FROM ZORDA_VEN.ITEM_PEDIDO I"
-                                              " JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                                              " WHERE I.SEQUENCIAL_PEDIDO = :P"),
-                               {{"P", pedidoAtual()}})
-                          .toDouble();
-  lblPesoTotal->setText(QStringLiteral("Peso Total Pedido: ") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(peso, 'f', 3));
-  const double total = Q_Item_Pedido.isEmpty() ? 0 : Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).asFloat();
-  lblValorTotal->setText(QStringLiteral("Valor Total Pedido: ") + zorda::printing::formatNumber(total, QStringLiteral(",0.00")));
+  // The sum as the database keeps it, shown from its decimal to the gram (halves away from zero).
+  const ora::Exact peso = ora::Exact::fromNumber(
+      primeiro(QStringLiteral("SELECT NVL(SUM(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
+                              " ELSE P.PESO_LIQUIDO * I.QUANTIDADE END), 0) FROM ZORDA_VEN.ITEM_PEDIDO I"
+                              " JOIN ZORDA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                              " WHERE I.SEQUENCIAL_PEDIDO = :P"),
+               {{"P", pedidoAtual()}})
+          .toDouble());
+  lblPesoTotal->setText(QStringLiteral("Peso Total Pedido: ") + zorda::data::formatDecimal(peso, QStringLiteral(",0.000")));
+  const ora::Exact total = Q_Item_Pedido.isEmpty()
+                               ? ora::Exact()
+                               : ora::Exact::fromNumber(Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL_GERAL")).asFloat());
+  lblValorTotal->setText(QStringLiteral("Valor Total Pedido: ") + zorda::data::formatDecimal(total, QStringLiteral(",0.00")));
 }
 
 void TF_DevolucaoDigitacaoPedido::reabreCliente() {
@@ -578,9 +586,11 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
     q->paramByName(QStringLiteral("PESO")).setValue(peso);
     q->open();
     auto f = [&q](const char* c) { return q->isEmpty() ? 0.0 : q->fieldByName(QLatin1String(c)).asFloat(); };
-    const double unitario = round2(item("VALOR_UNITARIO").asFloat());
+    // The prices on their decimals, as the function returns them.
+    auto d = [&f](const char* c) { return ora::Exact::fromNumber(f(c)); };
+    const zorda::data::Currency unitario = round2(ora::Exact::fromNumber(item("VALOR_UNITARIO").asFloat()));
     precoMinimo = f("PRECO_MINIMO");
-    double limite = -1;
+    std::optional<ora::Exact> limite;
     if (f("TABELA_PRECO_BASE") != 0) {
       if (q->fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO_BASE")).isNull()) {
         MessageDlg(texto("O Produto ") + item("CODIGO_PRODUTO").asString() + texto(" não está informado na Tabela Base ") +
@@ -588,21 +598,22 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost() {
                    TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
         zorda::data::abortSilently();
       }
-      if (round2(f("PRECO_BASE")) > unitario) {
-        if (f("PRECO_LIBERADO") <= 0) {
-          if (round2(f("PRECO_PROMOCAO")) <= 0)
-            limite = f("PRECO_BASE");
-          else if (unitario < round2(f("PRECO_PROMOCAO")))
-            limite = f("PRECO_PROMOCAO");
-        } else if (round2(f("PRECO_LIBERADO")) > unitario) {
-          limite = f("PRECO_LIBERADO");
+      if (round2(d("PRECO_BASE")) > unitario) {
+        if (!(d("PRECO_LIBERADO") > ora::Exact())) {
+          if (!(round2(d("PRECO_PROMOCAO")) > zorda::data::Currency()))
+            limite = d("PRECO_BASE");
+          else if (unitario < round2(d("PRECO_PROMOCAO")))
+            limite = d("PRECO_PROMOCAO");
+        } else if (round2(d("PRECO_LIBERADO")) > unitario) {
+          limite = d("PRECO_LIBERADO");
         }
       }
-    } else if (round2(precoMinimo) > unitario) {
-      limite = precoMinimo;
+    } else if (round2(d("PRECO_MINIMO")) > unitario) {
+      limite = d("PRECO_MINIMO");
     }
-    if (limite >= 0) {
-      MessageDlg(QStringLiteral("Valor unitário não pode ser menor que %1 !").arg(zorda::printing::formatNumber(limite, QStringLiteral("0.00"))), TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
+    if (limite) {
+      MessageDlg(QStringLiteral("Valor unitário não pode ser menor que %1 !").arg(zorda::data::formatDecimal(*limite, QStringLiteral("0.00"))),
+                 TMsgDlgType::mtWarning, TMsgDlgBtn::mbOK);
       zorda::data::abortSilently();
     }
     item("VALOR_UNITARIO_TABELA").setValue(precoMinimo);

@@ -3,6 +3,7 @@
 // panel and "Data Entrega".
 #include "sales/returns/U_DevolucaoDigitacaoPedido.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
@@ -26,7 +27,10 @@ namespace {
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
-double round2(double x) { return zorda::data::Currency::fromComputed(x, zorda::data::Currency::Rounding::HalfEven, 2).toDouble(); }
+// x × 100 rounded to the nearest integer, ties to even, divided by 100: on the decimal.
+zorda::data::Currency round2(const ora::Exact& x) {
+  return zorda::data::Currency::fromExact(x, zorda::data::Currency::Rounding::HalfEven, 2);
+}
 
 bool nuloOuZero(const zorda::data::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty() || f.asFloat() == 0; }
 
@@ -428,7 +432,7 @@ void TF_DevolucaoDigitacaoPedido::reabreCredito() {
   const bool vazio = Q_Credito_Cliente.isEmpty();
   auto valor = [&](const char* c) {
     const zorda::data::Field& f = Q_Credito_Cliente.fieldByName(QLatin1String(c));
-    return vazio || f.isNull() ? QString() : zorda::printing::formatNumber(f.asFloat(), QStringLiteral("#,###,###,##0.00"));
+    return vazio || f.isNull() ? QString() : zorda::data::formatDecimal(ora::Exact::fromNumber(f.asFloat()), QStringLiteral("#,###,###,##0.00"));
   };
   lblLimiteCredito->setText(valor("LIMITE_CREDITO"));
   lblLimiteDebito->setText(valor("LIMITE_DEBITO"));
@@ -457,11 +461,13 @@ void TF_DevolucaoDigitacaoPedido::DBGrid1ColExit(int coluna) {
     return;
   if (Q_Item_Pedido.state() == DataSetState::Browse)
     Q_Item_Pedido.edit();
-  auto v = [this](const char* c) { return Q_Item_Pedido.fieldByName(QLatin1String(c)).asFloat(); };
-  // A unit item weighs its net weight per unit, as the list computes it.
+  auto v = [this](const char* c) { return ora::Exact::fromNumber(Q_Item_Pedido.fieldByName(QLatin1String(c)).asFloat()); };
+  // A unit item weighs the product's gross weight per unit here; the list, reopened after the post,
+  // computes its own total by the net weight and replaces this one. The product of the decimals.
   const bool unidade = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == u"UN";
-  const double total = unidade ? round2(v("QUANTIDADE") * v("PESO_LIQUIDO") * v("VALOR_UNITARIO")) : round2(v("QUANTIDADE") * v("VALOR_UNITARIO"));
-  Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).setValue(total);
+  const zorda::data::Currency total =
+      unidade ? round2(v("QUANTIDADE") * v("PESO_BRUTO") * v("VALOR_UNITARIO")) : round2(v("QUANTIDADE") * v("VALOR_UNITARIO"));
+  Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsCurrency(total);
 }
 
 void TF_DevolucaoDigitacaoPedido::DBGrid1CellKeyDown(int coluna, int& key) {

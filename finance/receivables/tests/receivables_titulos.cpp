@@ -1682,6 +1682,37 @@ TEST_F(Abas, ResumoPorMoedaECotacao) {
   });
 }
 
+// A settlement of a title in another currency counts in that currency as its net value over the
+// settlement's rate, the decimal quotient shown to the cent: 21.513.215,06 at 5,719697 is
+// 3.761.250,824999995… (a binary quotient at fifteen digits read 3.761.250,825 and showed ,83).
+TEST_F(Abas, OLiquidadoNaMoedaDoTituloEhOQuocienteDecimal) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = NULL, MOEDA_ESTRANGEIRA2 = NULL");
+  titulo(5, {QStringLiteral("CODIGO_INDICE=3"), QStringLiteral("VALOR=21513215.06")});
+  exec("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO,"
+       " VALOR_LIQUIDO, VALOR_COTACAO, DATA) VALUES (1, 5, 3, 21513215.06, 21513215.06, 5.719697, DATE '2026-12-04')");
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.lblLiquidadoEstrangeiro->Caption(), QStringLiteral("3.761.250,82"));
+    EXPECT_EQ(ed.lblValorLiquidadoN->Caption(), QStringLiteral("21.513.215,06"));
+  });
+}
+
+// Three settlements at three rates: the exact sum of the quotients is 6.883,65499999999999999999993…,
+// a hair below the half cent, shown ,65 as the database's sum of NUMBER quotients is; quotients cut to
+// twenty places each summed to 6.883,655 and showed ,66.
+TEST_F(Abas, ASomaDosQuocientesGuardaOsDigitosDoNumber) {
+  exec("UPDATE ZORDA.CONFIG_ZORDA SET MOEDA_ESTRANGEIRA1 = NULL, MOEDA_ESTRANGEIRA2 = NULL");
+  titulo(5, {QStringLiteral("CODIGO_INDICE=3"), QStringLiteral("VALOR=30841.44")});
+  const char* const baixas[][3] = {{"1", "12094.98", "5.335583"}, {"2", "6402.59", "2.824719"}, {"3", "12343.87", "5.252323"}};
+  for (const auto& b : baixas)
+    exec(QStringLiteral("INSERT INTO ZORDA_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA,"
+                        " VALOR_BRUTO, VALOR_LIQUIDO, VALOR_COTACAO, DATA) VALUES (%1, 5, 3, %2, %2, %3, DATE '2026-12-04')")
+             .arg(QLatin1String(b[0]), QLatin1String(b[1]), QLatin1String(b[2])));
+  mostra(5, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    EXPECT_EQ(ed.lblLiquidadoEstrangeiro->Caption(), QStringLiteral("6.883,65"));
+    EXPECT_EQ(ed.lblValorLiquidadoN->Caption(), QStringLiteral("30.841,44"));
+  });
+}
+
 TEST_F(Abas, CambioDoTituloFaturadoEOIndiceDoDia) {
   titulo(5, {QStringLiteral("ORIGEM='F'"), QStringLiteral("MANUAL=0"), QStringLiteral("CODIGO_INDICE=3"),
              QStringLiteral("VALOR_CAMBIO_FATURAMENTO=5.5")});

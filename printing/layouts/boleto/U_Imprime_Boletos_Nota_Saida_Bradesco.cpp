@@ -19,7 +19,7 @@ const MembroBoleto& membroBradesco() {
     m.fonte = printing::TSize::S12cpp;
     Elemento taxa = em(13, 1, [](const Registro& r) {
       return QStringLiteral("Taxa Adicional: ") +
-             printing::formatNumber(r.numero(QStringLiteral("TAXA_ADICIONAL")), QStringLiteral("###,##0.00"));
+             r.pelaMascara(QStringLiteral("TAXA_ADICIONAL"), QStringLiteral("###,##0.00"));
     });
     taxa.condicao = [](const Registro& r) {
       return r.numero(QStringLiteral("VALOR_MINIMO_BOLETO")) > r.numero(QStringLiteral("VALOR"));

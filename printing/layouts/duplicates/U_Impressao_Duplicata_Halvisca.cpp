@@ -202,7 +202,7 @@ void observacoes(Execucao& e) {
     rd.Imp(linha, 2, q.fieldByName(QStringLiteral("OBSERVACAO1")).asString());
     rd.Imp(linha, 5, q.fieldByName(QStringLiteral("OBSERVACAO2")).asString());
     rd.Imp(linha, 13, q.fieldByName(QStringLiteral("OBSERVACAO3")).asString());
-    rd.Imp(linha, 17, rotinas::AlinhaDireita(printing::formatNumber(q.fieldByName(QStringLiteral("OBSERVACAO4")).asFloat(),
+    rd.Imp(linha, 17, rotinas::AlinhaDireita(zorda::layouts::ValorPelaMascara(q.fieldByName(QStringLiteral("OBSERVACAO4")).value(),
                                                                     QStringLiteral("0.00")), 10));
   }
 }

@@ -71,7 +71,7 @@ Tabela campos() {
       calculada(12, 53, [](const Registro& r) {
         return VencimentoOuApresentacao(DataDaLinha(r, QStringLiteral("data_vencimento")), DataDaLinha(r, QStringLiteral("data_emissao")));
       }, TTipoFonte::comp12),
-      calculada(14, 28, [](const Registro& r) { return printing::formatNumber(r.numero(QStringLiteral("desconto")), QStringLiteral(",0.00")); }),
+      calculada(14, 28, [](const Registro& r) { return r.pelaMascara(QStringLiteral("desconto"), QStringLiteral(",0.00")); }),
       fixoEm(14, 43, QStringLiteral("_"), TTipoFonte::comp12),
       dataDesconto,
       semDataDesconto,

@@ -77,8 +77,8 @@ QString formularioTexto(const Membro& m, const Registro& r) {
           valor = d.isValid() ? printing::formatDateTime(QDateTime(d, QTime()), QStringLiteral("dd/mm/yyyy")) : QString();
           break;
         }
-        case Formato::Nota: valor = printing::formatNumber(r.numero(p.campo), QStringLiteral("000000")); break;
-        case Formato::Valor: valor = printing::formatNumber(r.numero(p.campo), QStringLiteral("###,###,##0.00")); break;
+        case Formato::Nota: valor = r.pelaMascara(p.campo, QStringLiteral("000000")); break;
+        case Formato::Valor: valor = r.pelaMascara(p.campo, QStringLiteral("###,###,##0.00")); break;
       }
       if (p.preencheDireita > 0)
         valor = PreencheDireita(valor.trimmed(), p.preencheDireita);

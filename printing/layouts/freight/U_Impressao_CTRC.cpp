@@ -35,7 +35,7 @@ Celula quando(Celula c, std::function<bool(const Registro&)> condicao) {
 
 Celula valorAparado(int linha, int coluna, const char* nome, const char* mascara) {
   return calculo(linha, coluna, [campo = QLatin1String(nome), m = QLatin1String(mascara)](const Registro& r) {
-    return printing::formatNumber(r.numero(campo), m).trimmed();
+    return r.pelaMascara(campo, m).trimmed();
   });
 }
 
@@ -275,7 +275,7 @@ void ImprimeConferenciaManifesto(TF_Fretes_CTRC& lista) {
       rd.ImpF(3, 60, QStringLiteral("PLACA:"), c17);
       rd.ImpF(3, 68, t("PLACA"), c17);
       rd.ImpF(4, 123, t("CIDADE_EMPRESA"), c17);
-      rd.ImpF(4, 151, printing::formatNumber(itens->fieldByName(QStringLiteral("NUMERO_MANIFESTO")).asFloat(), QStringLiteral("000000")),
+      rd.ImpF(4, 151, zorda::layouts::ValorPelaMascara(itens->fieldByName(QStringLiteral("NUMERO_MANIFESTO")).value(), QStringLiteral("000000")),
               c12);
       rd.ImpF(5, 122, dia, c17);
       rd.ImpF(5, 125, QStringLiteral("DE"), c17);
@@ -304,7 +304,7 @@ void ImprimeConferenciaManifesto(TF_Fretes_CTRC& lista) {
         rd.ImpF(linha, 17, t("SERIE_CONHECIMENTO"), c17);
         rd.ImpF(linha, 25, t("NOTA_SAIDA"), c17);
         rd.ImpF(linha, 39, t("SERIE"), c17);
-        rd.ImpD(linha, 58, printing::formatNumber(itens->fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), QStringLiteral("0.00")), c17);
+        rd.ImpD(linha, 58, zorda::layouts::ValorPelaMascara(itens->fieldByName(QStringLiteral("VALOR_TOTAL")).value(), QStringLiteral("0.00")), c17);
         rd.ImpF(linha, 65, t("EMPRESA"), c17);
         rd.ImpF(linha, 115, t("CLIENTE"), c17);
         if (++linha > 41) {

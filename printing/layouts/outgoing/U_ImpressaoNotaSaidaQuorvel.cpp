@@ -123,7 +123,7 @@ void totais(Execucao& e) {
   const bool freteZerado = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                            f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
   nota.define(QStringLiteral("FRETE_IMPRESSO"),
-              freteZerado ? QStringLiteral("0,00") : printing::formatNumber(nota.numero(QStringLiteral("FRETE")), kValor));
+              freteZerado ? QStringLiteral("0,00") : nota.pelaMascara(QStringLiteral("FRETE"), kValor));
   imprimeTabela(e.rd, rodape(), nota);
 }
 

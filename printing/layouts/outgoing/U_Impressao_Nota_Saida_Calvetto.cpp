@@ -3,8 +3,10 @@
 #include "billing/invoices/U_nota_faturada.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
@@ -209,8 +211,9 @@ void pautaFiscal(Execucao& e, const FormularioCalvetto& F) {
     pauta.open();
     if (pauta.eof())
       continue;
-    const double preco = pauta.fieldByName(QStringLiteral("PRECO")).asFloat();
-    if (!(preco > itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat()))
+    // Both prices on their decimals, as the database holds them.
+    const ora::Exact preco = DecimalDoValor(pauta.fieldByName(QStringLiteral("PRECO")).value());
+    if (!(preco > DecimalDoValor(itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).value())))
       continue;
     if (entradas >= maximo) {
       ++entradas;
@@ -223,7 +226,7 @@ void pautaFiscal(Execucao& e, const FormularioCalvetto& F) {
     if (entradas % porColuna == 0)
       e.rd.Imp(F.linhaPauta + 1, coluna, QStringLiteral("Produto   Valor Pauta"));
     e.rd.Imp(linha, coluna, rotinas::AlinhaDireita(itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), 7));
-    e.rd.Imp(linha, coluna + 9, rotinas::AlinhaDireita(printing::formatNumber(preco, kPauta), 12));
+    e.rd.Imp(linha, coluna + 9, rotinas::AlinhaDireita(data::formatDecimal(preco, kPauta), 12));
     ++entradas;
   }
 }
@@ -279,7 +282,7 @@ void rodape(Execucao& e, const FormularioCalvetto& F, const Tabela& tabelaTotais
   const bool freteZerado = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                            f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
   nota.define(QStringLiteral("FRETE_IMPRESSO"),
-              freteZerado ? QStringLiteral("0,00") : printing::formatNumber(nota.numero(QStringLiteral("FRETE")), kValor));
+              freteZerado ? QStringLiteral("0,00") : nota.pelaMascara(QStringLiteral("FRETE"), kValor));
   if (F.motorista)
     motorista(e, F, nota);
   imprimeTabela(e.rd, tabelaTotais, nota);

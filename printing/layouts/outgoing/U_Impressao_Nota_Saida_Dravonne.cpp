@@ -152,7 +152,7 @@ void rodape(const Dravonne& d, Execucao& e) {
   const bool freteZerado = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                            f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
   nota.define(QStringLiteral("FRETE_IMPRESSO"),
-              freteZerado ? QStringLiteral("0,00") : printing::formatNumber(nota.numero(QStringLiteral("FRETE")), kValor));
+              freteZerado ? QStringLiteral("0,00") : nota.pelaMascara(QStringLiteral("FRETE"), kValor));
   // The species of one item's load; "DIVERSOS" when the last row holds more.
   const double quantidade = f.Q_Item_Nota.isEmpty() ? 0 : f.Q_Item_Nota.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
   nota.define(QStringLiteral("ESPECIE_IMPRESSA"),
@@ -204,7 +204,7 @@ void rodape(const Dravonne& d, Execucao& e) {
   else
     imprime(F.linhaCanhoto, 86, e.numeroTexto());
   imprime(F.linhaNomeCanhoto, 20, nota.texto(QStringLiteral("NOME_CLIENTE")));
-  imprime(F.linhaNomeCanhoto, 75, QStringLiteral("R$ ") + printing::formatNumber(nota.numero(QStringLiteral("VALOR_TOTAL")), kValor));
+  imprime(F.linhaNomeCanhoto, 75, QStringLiteral("R$ ") + nota.pelaMascara(QStringLiteral("VALOR_TOTAL"), kValor));
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ void titulos(const Continuo& c, Execucao& e) {
   auto imprime = [&](int linha, int c1, int c2, int c3) {
     e.rd.Imp(linha, c1, numero.asString());
     e.rd.Imp(linha, c2, vencimento.asString());
-    e.rd.Imp(linha, c3, direita(printing::formatNumber(valorTitulo.asFloat(), kValor), 10));
+    e.rd.Imp(linha, c3, direita(zorda::layouts::ValorPelaMascara(valorTitulo.value(), kValor), 10));
   };
   if (F.titulosEmDuasColunas) {
     // Titles 1 to 4 on the left from line 22, 5 to 9 on the right from line 22 again.
@@ -289,7 +289,7 @@ void rodape(const Continuo& c, Execucao& e) {
   const bool freteZerado = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                            f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
   nota.define(QStringLiteral("FRETE_IMPRESSO"),
-              freteZerado ? QStringLiteral("0,00") : printing::formatNumber(nota.numero(QStringLiteral("FRETE")), kValor));
+              freteZerado ? QStringLiteral("0,00") : nota.pelaMascara(QStringLiteral("FRETE"), kValor));
   imprimeTabela(e.rd, c.totais, nota);
 
   // The producer line of the printed invoice's company.
@@ -323,7 +323,7 @@ void rodape(const Continuo& c, Execucao& e) {
   e.rd.Imp(F.canhotoCliente.first, F.canhotoCliente.second,
            (QStringLiteral("Cliente: ") + nota.texto(QStringLiteral("NOME_CLIENTE"))).left(60));
   e.rd.Imp(F.canhotoTotal.first, F.canhotoTotal.second,
-           QStringLiteral("Valor Total: ") + printing::formatNumber(nota.numero(QStringLiteral("VALOR_TOTAL")), kValor));
+           QStringLiteral("Valor Total: ") + nota.pelaMascara(QStringLiteral("VALOR_TOTAL"), kValor));
   if (F.numeroRodape.first > 0)
     e.rd.Imp(F.numeroRodape.first, F.numeroRodape.second, e.numeroTexto());
 }

@@ -106,8 +106,8 @@ Tabela produtoDa(const FormularioPlanta& F) {
     x.push_back(alinhada(calculo(0, F.colunaPeso,
                                  [](const Registro& r) {
                                    return faturadoPorUnidade(r)
-                                              ? printing::formatNumber(r.numero(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"))
-                                              : printing::formatNumber(r.numero(QStringLiteral("PESO_LIQUIDO")), QStringLiteral("#####.00"));
+                                              ? r.pelaMascara(QStringLiteral("QUANTIDADE"), QStringLiteral("00#.###"))
+                                              : r.pelaMascara(QStringLiteral("PESO_LIQUIDO"), QStringLiteral("#####.00"));
                                  }),
                          Alinhamento::Pad, 7));
   }
@@ -257,7 +257,7 @@ void titulos(const Planta& p, Execucao& e) {
   for (q.first(); !q.eof() && n < F.titulosAposExtenso; q.next(), ++n, ++linha) {
     e.rd.Imp(linha, c[0], q.fieldByName(QStringLiteral("numero_titulo")).asString());
     e.rd.Imp(linha, c[1], q.fieldByName(QStringLiteral("data_vencimento")).asString());
-    e.rd.Imp(linha, c[2], rotinas::AlinhaDireita(printing::formatNumber(q.fieldByName(QStringLiteral("valor")).asFloat(), kValor), 10));
+    e.rd.Imp(linha, c[2], rotinas::AlinhaDireita(zorda::layouts::ValorPelaMascara(q.fieldByName(QStringLiteral("valor")).value(), kValor), 10));
   }
 }
 
@@ -331,7 +331,7 @@ void rodape(const Planta& p, Execucao& e) {
   const bool freteZerado = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                            f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
   nota.define(QStringLiteral("FRETE_IMPRESSO"), freteZerado ? QStringLiteral("0,00")
-                                                            : printing::formatNumber(nota.numero(QStringLiteral("FRETE")), kValor));
+                                                            : nota.pelaMascara(QStringLiteral("FRETE"), kValor));
   imprimeTabela(e.rd, p.totais, nota);
 
   produtor(F, e, nota);

@@ -144,7 +144,7 @@ const Tabela& ultimaFolha() {
         comIcmsFrete(calculo(58, 24,
                              [](const Registro& r) {
                                return QStringLiteral("ICMS do Frete R$ ") +
-                                      printing::formatNumber(r.numero(QStringLiteral("VALOR_ICMS_FRETE")), kValor) +
+                                      r.pelaMascara(QStringLiteral("VALOR_ICMS_FRETE"), kValor) +
                                       QStringLiteral(" , a ser recolhido em conta");
                              })),
         comIcmsFrete(fixo(59, 24, QStringLiteral(" grafica."))),

@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/engine/exact.h"
@@ -27,7 +28,8 @@ const QString kSeloSemNumero = QStringLiteral("NUMERO DO LACRE..........:  .");
 QString tagado(const FormularioYastren& F, const char* antes, const char* depois) {
   return QString::fromUtf8(antes) + QString::fromUtf8(F.tag) + QString::fromUtf8(depois);
 }
-QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
+// A column's amount through a mask, from its decimal.
+QString valor(const data::Field& v, const QString& mascara = kValor) { return ValorPelaMascara(v.value(), mascara); }
 // A value computed on the decimals, rounded once to the cents.
 QString valor(const ora::Exact& v, const QString& mascara) { return CentavosExatos(v, mascara); }
 bool estrangeiro(const Registro& r) { return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E"); }
@@ -127,7 +129,7 @@ void peDaFolha(Execucao& e, const FormularioYastren& F, bool ultima) {
   const Registro n = e.nota();
   e.rd.Imp(F.cliente.first, F.cliente.second, (QStringLiteral("Cliente: ") + n.texto(QStringLiteral("NOME_CLIENTE"))).left(F.corteCliente));
   const QString rotulo = ultima && F.totalNaUltima ? QStringLiteral("Total: ") : QStringLiteral("Valor Total: ");
-  e.rd.Imp(F.valorTotal.first, F.valorTotal.second, rotulo + valor(n.numero(QStringLiteral("VALOR_TOTAL"))));
+  e.rd.Imp(F.valorTotal.first, F.valorTotal.second, rotulo + n.pelaMascara(QStringLiteral("VALOR_TOTAL"), kValor));
   const QString local = n.texto(QStringLiteral("FILIAL_LOCAL_ENTREGA"));
   if (!n.valor(QStringLiteral("FILIAL_LOCAL_ENTREGA")).isNull())
     e.rd.Imp(F.localEntrega.first, F.localEntrega.second,
@@ -241,18 +243,18 @@ void totais(Execucao& e, const FormularioYastren& F) {
   if (!n.valor(QStringLiteral("OBSERVACOES")).isNull())
     e.rd.Imp(F.observacoesNota.first, F.observacoesNota.second, n.texto(QStringLiteral("OBSERVACOES")));
   const int l1 = F.linhaTotais1, l2 = F.linhaTotais2;
-  e.rd.Imp(l1, 12, valor(n.numero(QStringLiteral("BASE_ICMS"))));
-  e.rd.Imp(l1, 44, valor(n.numero(QStringLiteral("IMPOSTO_ICMS"))));
+  e.rd.Imp(l1, 12, n.pelaMascara(QStringLiteral("BASE_ICMS"), kValor));
+  e.rd.Imp(l1, 44, n.pelaMascara(QStringLiteral("IMPOSTO_ICMS"), kValor));
   e.rd.Imp(l1, 80, QStringLiteral("0,00"));
   e.rd.Imp(l1, 110, QStringLiteral("0,00"));
-  e.rd.Imp(l1, 138, valor(n.numero(QStringLiteral("TOTAL_PRODUTOS"))));
+  e.rd.Imp(l1, 138, n.pelaMascara(QStringLiteral("TOTAL_PRODUTOS"), kValor));
   const bool semFrete = f.Q_Parametros.fieldByName(QStringLiteral("imprime_frete_nota")).asFloat() == 0 &&
                         f.Q_Frete.fieldByName(QStringLiteral("tipo_frete")).asFloat() != 1;
-  e.rd.Imp(l2, 12, semFrete ? QStringLiteral("0,00") : valor(n.numero(QStringLiteral("FRETE"))));
+  e.rd.Imp(l2, 12, semFrete ? QStringLiteral("0,00") : n.pelaMascara(QStringLiteral("FRETE"), kValor));
   e.rd.Imp(l2, 44, QStringLiteral("0,00"));
-  e.rd.Imp(l2, 80, valor(n.numero(QStringLiteral("DESPESAS_ACESSORIAS"))));
-  e.rd.Imp(l2, 110, valor(n.numero(QStringLiteral("VALOR_TOTAL_IPI"))));
-  e.rd.Imp(l2, 138, valor(n.numero(QStringLiteral("VALOR_TOTAL"))));
+  e.rd.Imp(l2, 80, n.pelaMascara(QStringLiteral("DESPESAS_ACESSORIAS"), kValor));
+  e.rd.Imp(l2, 110, n.pelaMascara(QStringLiteral("VALOR_TOTAL_IPI"), kValor));
+  e.rd.Imp(l2, 138, n.pelaMascara(QStringLiteral("VALOR_TOTAL"), kValor));
   const std::vector<int>& t1 = F.colunasTransp1C;
   e.rd.Imp(F.linhaTransp1, t1[0], n.texto(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")));
   e.rd.Imp(F.linhaTransp1, t1[1], n.texto(QStringLiteral("TIPO_FRETE")));
@@ -271,8 +273,8 @@ void totais(Execucao& e, const FormularioYastren& F) {
   const double categoria = n.numero(QStringLiteral("CATEGORIA_PEDIDO_NOTA"));
   if (especie != QLatin1String("NS") && especie != QLatin1String("NA") && categoria != 99 && categoria != 150)
     e.rd.Imp(F.linhaVolumes, v[2], n.texto(QStringLiteral("MARCA")));
-  e.rd.Imp(F.linhaVolumes, v[3], valor(n.numero(QStringLiteral("PESO_BRUTO")), QStringLiteral("###.00")));
-  e.rd.Imp(F.linhaVolumes, v[4], valor(n.numero(QStringLiteral("PESO_LIQUIDO")), QStringLiteral("###.00")));
+  e.rd.Imp(F.linhaVolumes, v[3], n.pelaMascara(QStringLiteral("PESO_BRUTO"), QStringLiteral("###.00")));
+  e.rd.Imp(F.linhaVolumes, v[4], n.pelaMascara(QStringLiteral("PESO_LIQUIDO"), QStringLiteral("###.00")));
   e.rd.Imp(F.pedido.first, F.pedido.second, QStringLiteral("Pedido No. - ") + n.texto(QStringLiteral("NUMERO_PEDIDO")));
 }
 
@@ -291,10 +293,10 @@ void resumo(Execucao& e, const FormularioYastren& F) {
   for (q.first(); !q.eof(); q.next()) {
     ++e.linha;
     e.rd.Imp(e.linha, 2, rotinas::AlinhaDireita(q.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString(), 7));
-    e.rd.Imp(e.linha, 11, rotinas::AlinhaDireita(valor(q.fieldByName(QStringLiteral("BASE_CALCULO")).asFloat(), kResumo), 12));
+    e.rd.Imp(e.linha, 11, rotinas::AlinhaDireita(valor(q.fieldByName(QStringLiteral("BASE_CALCULO")), kResumo), 12));
     e.rd.Imp(e.linha, 24, rotinas::AlinhaEsquerda(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), 22));
-    e.rd.Imp(e.linha, 49, rotinas::AlinhaDireita(valor(q.fieldByName(QStringLiteral("IMPOSTO_DEBITADO")).asFloat(), kResumo), 12));
-    e.rd.Imp(e.linha, 66, valor(q.fieldByName(QStringLiteral("Aliquota")).asFloat(), QStringLiteral("##0.00")));
+    e.rd.Imp(e.linha, 49, rotinas::AlinhaDireita(valor(q.fieldByName(QStringLiteral("IMPOSTO_DEBITADO")), kResumo), 12));
+    e.rd.Imp(e.linha, 66, valor(q.fieldByName(QStringLiteral("Aliquota")), QStringLiteral("##0.00")));
   }
 }
 
@@ -323,21 +325,20 @@ void pauta(Execucao& e, const FormularioYastren& F) {
     f.Q_VerificaPauta.open();
     if (f.Q_VerificaPauta.eof())
       continue;
-    const double preco = f.Q_VerificaPauta.fieldByName(QStringLiteral("PRECO")).asFloat();
-    if (!(preco > itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat()) || e.linha >= limite)
+    const ora::Exact preco = DecimalDoValor(f.Q_VerificaPauta.fieldByName(QStringLiteral("PRECO")).value());
+    if (!(preco > DecimalDoValor(itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).value())) || e.linha >= limite)
       continue;
     ++e.linha;
     // The list's price times the net weight against the item's total, on the decimals the columns hold.
     const ora::Exact centesimo = ora::Exact::fromUnits(1, 2);
-    const ora::Exact referencia = ora::Exact::fromNumber(itens.fieldByName(QStringLiteral("PESO_LIQUIDO")).asFloat()) *
-                                  ora::Exact::fromNumber(preco);
+    const ora::Exact referencia = DecimalDoValor(itens.fieldByName(QStringLiteral("PESO_LIQUIDO")).value()) * preco;
     ora::Exact r, a;
     if (!f.Q_VerificaReducao.eof() && !f.Q_VerificaReducao.fieldByName(QStringLiteral("reducao")).isNull() &&
         !f.Q_VerificaReducao.fieldByName(QStringLiteral("aliquota")).isNull()) {
-      r = ora::Exact::fromNumber(f.Q_VerificaReducao.fieldByName(QStringLiteral("reducao")).asFloat()) * centesimo;
-      a = ora::Exact::fromNumber(f.Q_VerificaReducao.fieldByName(QStringLiteral("aliquota")).asFloat()) * centesimo;
+      r = DecimalDoValor(f.Q_VerificaReducao.fieldByName(QStringLiteral("reducao")).value()) * centesimo;
+      a = DecimalDoValor(f.Q_VerificaReducao.fieldByName(QStringLiteral("aliquota")).value()) * centesimo;
     }
-    const ora::Exact diferenca = referencia - ora::Exact::fromNumber(itens.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat());
+    const ora::Exact diferenca = referencia - DecimalDoValor(itens.fieldByName(QStringLiteral("TOTAL_ITEM")).value());
     const ora::Exact base = diferenca - diferenca * r;
     const ora::Exact icms = base * a;
     if (e.linha == b + 1)
@@ -412,7 +413,7 @@ void exportacao(Execucao& e, const FormularioYastren& F) {
   if (!x.eof())
     e.rd.Imp(F.cotacao.first, F.cotacao.second,
              x.fieldByName(QStringLiteral("desc_cotacao")).asString() +
-                 valor(x.fieldByName(QStringLiteral("valor_cotacao")).asFloat(), QStringLiteral("###,###,##0.000")));
+                 valor(x.fieldByName(QStringLiteral("valor_cotacao")), QStringLiteral("###,###,##0.000")));
   x.close();
   e.linha = F.linhaDepoisDaExportacao;
 }

@@ -86,7 +86,7 @@ LayoutDevolucao brivatta() {
               [](const Registro& r) {
                 const QString d = r.texto(QStringLiteral("DESCRICAO_PRODUTO")).left(40);
                 return kg(r) ? d + QStringLiteral(" - ") +
-                                   printing::formatNumber(r.numero(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"))
+                                   r.pelaMascara(QStringLiteral("QUANTIDADE"), QStringLiteral("00#.###"))
                              : d;
               }),
       preenchido(0, 55, "PESO", QStringLiteral("#,###,###.000"), 12),

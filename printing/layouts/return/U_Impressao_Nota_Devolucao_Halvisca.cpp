@@ -21,7 +21,7 @@ Celula taxa(int coluna, const char* nome, int largura) {
   const QString campo = QLatin1String(nome);
   return calculo(0, coluna, [campo, largura](const Registro& r) {
     const QString t = r.valor(campo).isNull() ? QStringLiteral("%")
-                                              : printing::formatNumber(r.numero(campo), QStringLiteral("0%"));
+                                              : r.pelaMascara(campo, QStringLiteral("0%"));
     return PreencheEsquerda(t, largura);
   });
 }

@@ -63,14 +63,14 @@ LayoutDevolucao rusdanne() {
                  [](const Registro& r) {
                    const QString d = r.texto(QStringLiteral("DESCRICAO_PRODUTO"));
                    return kg(r) ? d.left(20) + QStringLiteral(" - ") +
-                                      printing::formatNumber(r.numero(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"))
+                                      r.pelaMascara(QStringLiteral("QUANTIDADE"), QStringLiteral("00#.###"))
                                 : d.left(27);
                  }),
          TTipoFonte::comp12),
       em(calculo(0, 45,
                  [](const Registro& r) {
                    return PreencheEsquerda(
-                       printing::formatNumber(r.numero(kg(r) ? QStringLiteral("PESO") : QStringLiteral("QUANTIDADE")), kQuantidade), 12);
+                       r.pelaMascara(kg(r) ? QStringLiteral("PESO") : QStringLiteral("QUANTIDADE"), kQuantidade), 12);
                  }),
          TTipoFonte::comp12),
       em(preenchido(0, 55, "VALOR_UNITARIO", kValor, 9), TTipoFonte::comp12),

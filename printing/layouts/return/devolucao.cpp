@@ -9,8 +9,10 @@
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/connection.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 #include "platform/ui/component.h"
@@ -101,7 +103,7 @@ QString textoFormulariosDiferentes(const QString& empresas) {
 QString percentualIcms(const Registro& item) {
   if (item.valor(QStringLiteral("ALIQUOTA_ICMS")).isNull())
     return QStringLiteral("%");
-  return printing::formatNumber(item.numero(QStringLiteral("ALIQUOTA_ICMS")), QStringLiteral("0%"));
+  return item.pelaMascara(QStringLiteral("ALIQUOTA_ICMS"), QStringLiteral("0%"));
 }
 
 QString textoDoSorteio(const LayoutDevolucao& l) {
@@ -392,7 +394,7 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
   const int paginas = paginasDaDevolucao(contagem, t.porPagina);
   dev.define(QStringLiteral("PAGINAS"), printing::formatNumber(paginas, QStringLiteral("00")));
   int restantes = paginas, pagina = 0, linha = l.linhaBase, naPagina = 0;
-  double soma = 0;
+  ora::Exact soma;  // the products' values on their decimals
   bool transporta = false, continuada = false;
   const Tabela& cabecalhoSeguinte = t.cabecalhoContinuada.empty() ? l.cabecalho : t.cabecalhoContinuada;
   const auto quebra = [&] {
@@ -401,7 +403,7 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
     transporta = true;
     ++linha;
     rd.Imp(linha, t.colunaTransporteA > 0 ? t.colunaTransporteA : t.colunaTransporte,
-           t.aTransportar + printing::formatNumber(soma, t.mascaraA));
+           t.aTransportar + data::formatDecimal(soma, t.mascaraA));
     if (restantes != 0) {
       ++pagina;
       dev.define(QStringLiteral("PAGINA"), printing::formatNumber(pagina, QStringLiteral("00")));
@@ -419,8 +421,8 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
     if (t.antesDaLinha)
       quebra();
     ++linha;
-    if (transporta && (t.soPositivo ? soma > 0 : soma != 0)) {
-      rd.Imp(linha, t.colunaTransporte, t.deTransporte + printing::formatNumber(soma, t.mascaraDe));
+    if (transporta && (t.soPositivo ? soma > ora::Exact() : !soma.isZero())) {
+      rd.Imp(linha, t.colunaTransporte, t.deTransporte + data::formatDecimal(soma, t.mascaraDe));
       continuada = true;
       transporta = false;
       ++linha;
@@ -437,7 +439,7 @@ void imprimeComTransporte(const LayoutDevolucao& l, TRDprint& rd, Registro& dev,
       rd.Imp(linha, t.colunaObservacaoItem,
              framework::TextoEmLinha(item.texto(QStringLiteral("OBSERVACAO"))).left(t.larguraObservacaoItem));
     }
-    soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    soma += item.decimal(QStringLiteral("VALOR_TOTAL_PRODUTO"));
     // a row with its observation can step over the count: a page is full once it reaches it
     if (!t.antesDaLinha)
       quebra();
@@ -461,17 +463,17 @@ void imprimeContinuo(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data
   const QString observacao = framework::TextoEmLinha(dev.texto(QStringLiteral("OBSERVACAO"))).trimmed();
   const int fatias = c.larguraFatia > 0 ? (observacao.size() + c.larguraFatia - 1) / c.larguraFatia : 0;
   int linha = l.linhaBase, naPagina = 0, noDocumento = 0;
-  double soma = 0;
+  ora::Exact soma;  // the products' values on their decimals
   const auto verifica = [&](int total) {
     const bool ultima = noDocumento == total;
     if (naPagina <= c.limite && !(ultima && naPagina + fatias > c.limite))
       return;
-    rd.Imp(linha, c.colunaTransporte, c.aTransportar + printing::formatNumber(soma, c.mascara));
+    rd.Imp(linha, c.colunaTransporte, c.aTransportar + data::formatDecimal(soma, c.mascara));
     imprimeTabela(rd, l.continuada, dev);
     rd.Novapagina();
     imprimeTabela(rd, l.cabecalho, dev);
     linha = l.linhaBase + 1;
-    rd.Imp(linha, c.colunaTransporte, c.deTransporte + printing::formatNumber(soma, c.mascara));
+    rd.Imp(linha, c.colunaTransporte, c.deTransporte + data::formatDecimal(soma, c.mascara));
     naPagina = 2;
     ++linha;
   };
@@ -486,7 +488,7 @@ void imprimeContinuo(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, data
     verifica(total);
     if (!item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull()) {
       imprimeTabela(rd, l.produto, item, linha);
-      soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+      soma += item.decimal(QStringLiteral("VALOR_TOTAL_PRODUTO"));
     } else if (item.texto(QStringLiteral("OBSERVACAO")).isEmpty()) {
       imprimeTabela(rd, l.descricao, item, linha);
     } else {
@@ -540,7 +542,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
   }
   int restantes = paginasDaDevolucao(u.porFormasRestantes ? estimativa : linhas, u.porForma);
   int linha = l.linhaBase, naForma = 0, marca = 0, lidas = 0;
-  double soma = 0;
+  ora::Exact soma;  // the products' values on their decimals
   bool transporta = false;
   const Tabela& seguinte = u.cabecalhoContinuada.empty() ? l.cabecalho : u.cabecalhoContinuada;
   const auto imprimeObservacao = [&](int em, int coluna, const QString& texto) {
@@ -554,8 +556,8 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
     bool abaixo = false;  // the row printed on the line below the current one
     ++lidas;
     ++linha;
-    if (transporta && soma != 0) {
-      rd.Imp(linha, u.colunaDe, u.deTransporte + printing::formatNumber(soma, u.mascaraDe));
+    if (transporta && !soma.isZero()) {
+      rd.Imp(linha, u.colunaDe, u.deTransporte + data::formatDecimal(soma, u.mascaraDe));
       marca = 1;
       transporta = false;
       ++linha;
@@ -585,7 +587,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
           imprimeObservacao(linha, u.colunaObservacaoItem, texto.mid(u.larguraObservacaoItem, u.larguraSegunda));
         }
       }
-      soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+      soma += item.decimal(QStringLiteral("VALOR_TOTAL_PRODUTO"));
     }
     const bool maisLinhas = lidas < linhas;
     const bool daForma = u.porFormasRestantes ? restantes > 1 : linhas > u.minimoLinhas;
@@ -593,7 +595,7 @@ void imprimePorUnidades(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, d
       transporta = true;
       // below an observation printed under the current line, never over it
       linha += abaixo ? 2 : 1;
-      rd.Imp(linha, u.colunaA, u.aTransportar + printing::formatNumber(soma, u.mascaraA));
+      rd.Imp(linha, u.colunaA, u.aTransportar + data::formatDecimal(soma, u.mascaraA));
       // the count of forms keeps the form's own cases; rows still to come always turn the form
       if (u.porFormasRestantes || restantes != 0 || maisLinhas) {
         imprimeTabela(rd, l.continuada, dev);
@@ -676,7 +678,7 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
   itens->first();
   const int paginas = paginasDaDevolucao(contagem, l.itensPorPagina);
   int restantes = paginas - 1, pagina = 0, linha = l.linhaBase, naPagina = 0;
-  double soma = 0;
+  ora::Exact soma;  // the products' values on their decimals
   bool transporta = false;
   const bool suframa = !dev.texto(QStringLiteral("SUFRAMA")).isEmpty();
   // The outgoing invoice of the first row names the ICMS observations.
@@ -685,9 +687,9 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
     Registro item(itens.get());
     item.define(QStringLiteral("SEM_SUFRAMA"), suframa ? 0 : 1);
     ++linha;
-    if (transporta && soma > 0) {
+    if (transporta && soma > ora::Exact()) {
       rd.Imp(linha, 8, QStringLiteral("DE TRANSPORTE") + rotinas::ReplicaCaractere(u'.', 43));
-      rd.Imp(linha, 65, PreencheEsquerda(printing::formatNumber(soma, kValor), 10));
+      rd.Imp(linha, 65, PreencheEsquerda(data::formatDecimal(soma, kValor), 10));
       transporta = false;
       ++linha;
     }
@@ -695,12 +697,12 @@ void imprimeDevolucao(const LayoutDevolucao& l, TRDprint& rd, Registro& dev, dat
     const bool comProduto = !item.valor(QStringLiteral("CODIGO_PRODUTO")).isNull();
     imprimeTabela(rd, comProduto ? l.produto : l.descricao, item, linha);
     imprimeTabela(rd, l.todas, item, linha);
-    soma += item.numero(QStringLiteral("VALOR_TOTAL_PRODUTO"));
+    soma += item.decimal(QStringLiteral("VALOR_TOTAL_PRODUTO"));
     if (contagem > l.itensPorPagina && naPagina >= l.itensPorPagina) {
       transporta = true;
       ++linha;
       rd.Imp(linha, 8, QStringLiteral("A TRANSPORTAR") + rotinas::ReplicaCaractere(u'.', 43));
-      rd.Imp(linha, 66, PreencheEsquerda(printing::formatNumber(soma, QStringLiteral("##,###,##0.00")), 9));
+      rd.Imp(linha, 66, PreencheEsquerda(data::formatDecimal(soma, QStringLiteral("##,###,##0.00")), 9));
       if (restantes != 0) {
         ++pagina;
         dev.define(QStringLiteral("PAGINA"), printing::formatNumber(pagina, QStringLiteral("00")));

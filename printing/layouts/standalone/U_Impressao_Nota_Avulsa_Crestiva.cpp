@@ -123,7 +123,7 @@ void rodapeProprio(ContextoAvulsa& c) {
       rd.Imp(linha, 19, dinheiro(r.numero(QStringLiteral("BASE_CALCULO"))));
       rd.Imp(linha, 32, rotinas::AlinhaEsquerda(r.texto(QStringLiteral("OBSERVACAO")), 22));
       rd.Imp(linha, 57, dinheiro(r.numero(QStringLiteral("IMPOSTO_DEBITADO"))));
-      rd.Imp(linha, 74, printing::formatNumber(r.numero(QStringLiteral("ALIQUOTA")), QStringLiteral("##0.00")));
+      rd.Imp(linha, 74, r.pelaMascara(QStringLiteral("ALIQUOTA"), QStringLiteral("##0.00")));
     }
   }
   // The additional observation from line 61, in slices of 80; the cursor follows the last one.
@@ -148,7 +148,7 @@ void rodapeProprio(ContextoAvulsa& c) {
   if (!icms->eof()) {
     ++linha;
     rd.Imp(linha, 10, QStringLiteral("BASE ICMS(R$ ") +
-                          printing::formatNumber(icms->fieldByName(QStringLiteral("BASE_CALCULO")).asFloat(),
+                          zorda::layouts::ValorPelaMascara(icms->fieldByName(QStringLiteral("BASE_CALCULO")).value(),
                                                  QStringLiteral("##,###,##0.00")) +
                           u')');
   }
@@ -234,7 +234,7 @@ LayoutAvulsa monta() {
     return calculo(45, coluna, [c = QString::fromUtf8(campo)](const Registro& r) {
       const bool proprio = r.numero(QStringLiteral("BASE_ICMS_SUBSTITUICAO")) <= 0 ||
                            r.texto(QStringLiteral("RAMO_EMPRESA")) == QLatin1String("SOAP");
-      return proprio ? printing::formatNumber(r.numero(c), QStringLiteral("###,###,##0.00")) : QStringLiteral("0,00");
+      return proprio ? r.pelaMascara(c, QStringLiteral("###,###,##0.00")) : QStringLiteral("0,00");
     });
   };
   auto ipi = [](int linha, const char* campo) {

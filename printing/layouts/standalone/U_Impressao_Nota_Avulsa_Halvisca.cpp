@@ -133,7 +133,7 @@ QString linhaDoTitulo(const Registro& nota) {
     return {};
   const QString titulo = q->fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
   const qsizetype traco = titulo.indexOf(u'-');
-  return QStringLiteral("Titulo : ") + printing::formatNumber(nota.numero(QStringLiteral("NUMERO")), QStringLiteral("0")) + u'-' +
+  return QStringLiteral("Titulo : ") + nota.pelaMascara(QStringLiteral("NUMERO"), QStringLiteral("0")) + u'-' +
          (traco < 0 ? titulo : titulo.mid(traco + 1)) + QStringLiteral("  VENC : ") +
          q->fieldByName(QStringLiteral("DATA_VENCIMENTO")).asString() + QStringLiteral(" Valor : ") +
          q->fieldByName(QStringLiteral("VALOR")).asString();

@@ -91,7 +91,7 @@ const char* sqlTitulos() {
 
 // The invoice number as the form prints it: its plain text, the last six characters when longer.
 QString numeroImpresso(const Registro& r) {
-  const QString t = printing::formatNumber(r.numero(QStringLiteral("NUMERO")), QStringLiteral("0"));
+  const QString t = r.pelaMascara(QStringLiteral("NUMERO"), QStringLiteral("0"));
   return t.size() > 6 ? t.right(6) : t;
 }
 

@@ -160,7 +160,7 @@ void observacoes(ContextoAvulsa& c) {
     if (!reduzida->eof()) {
       for (; !reduzida->eof(); reduzida->next(), ++linha) {
         rd.ImpF(linha, 2, reduzida->fieldByName(QStringLiteral("OBSERVACAO")).asString(), TTipoFonte::comp17);
-        rd.ImpF(linha, 29, PreencheEsquerda(printing::formatNumber(reduzida->fieldByName(QStringLiteral("BASE_CALCULO")).asFloat(), kValor), 10),
+        rd.ImpF(linha, 29, PreencheEsquerda(zorda::layouts::ValorPelaMascara(reduzida->fieldByName(QStringLiteral("BASE_CALCULO")).value(), kValor), 10),
                 TTipoFonte::comp17);
       }
     } else if (abre(QString::fromUtf8(kTemProduto), QStringLiteral("sequencial_nota"), seq)->eof()) {

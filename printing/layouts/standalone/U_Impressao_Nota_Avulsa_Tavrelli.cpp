@@ -321,8 +321,8 @@ void retencoes(ContextoAvulsa& c) {
   for (; !q->eof(); q->next(), ++linha) {
     const Registro r(q.get());
     c.rd.Imp(linha, 2, r.texto(QStringLiteral("DESCRICAO")));
-    c.rd.Imp(linha, 14, printing::formatNumber(r.numero(QStringLiteral("ALIQUOTA")), QStringLiteral("##0.00%")));
-    c.rd.Imp(linha, 22, PreencheEsquerda(printing::formatNumber(r.numero(QStringLiteral("IMPOSTO_DEBITADO")), kValor), 10));
+    c.rd.Imp(linha, 14, r.pelaMascara(QStringLiteral("ALIQUOTA"), QStringLiteral("##0.00%")));
+    c.rd.Imp(linha, 22, PreencheEsquerda(r.pelaMascara(QStringLiteral("IMPOSTO_DEBITADO"), kValor), 10));
   }
   q->close();
 }

@@ -75,10 +75,9 @@ void iss(ContextoAvulsa& c) {
       "                   "));
   totais->paramByName(QStringLiteral("Sequencial")).setValue(seq.toDouble());
   totais->open();
-  c.rd.Imp(56, 144, PreencheEsquerda(printing::formatNumber(totais->fieldByName(QStringLiteral("aliquota_iss")).asFloat(),
+  c.rd.Imp(56, 144, PreencheEsquerda(zorda::layouts::ValorPelaMascara(totais->fieldByName(QStringLiteral("aliquota_iss")).value(),
                                                             QStringLiteral("#0.0")), 10));
-  c.rd.Imp(62, 144, PreencheEsquerda(printing::formatNumber(
-                                         totais->fieldByName(QStringLiteral("valor_total_servico")).asFloat(), kValor), 10));
+  c.rd.Imp(62, 144, PreencheEsquerda(zorda::layouts::ValorPelaMascara(totais->fieldByName(QStringLiteral("valor_total_servico")).value(), kValor), 10));
   auto valor = framework::novaQuery(QStringLiteral(
       "SELECT SUM(NVL(IMPOSTO_DEBITADO,0)) Valor_ISS\n"
       "  FROM ZORDA_FIS.TRIBUTACAO_SAIDA\n"
@@ -86,7 +85,7 @@ void iss(ContextoAvulsa& c) {
       "   AND TIPO_IMPOSTO = 11"));
   valor->paramByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).setValue(seq.toDouble());
   valor->open();
-  c.rd.Imp(59, 144, PreencheEsquerda(printing::formatNumber(valor->fieldByName(QStringLiteral("Valor_ISS")).asFloat(), kValor), 10));
+  c.rd.Imp(59, 144, PreencheEsquerda(zorda::layouts::ValorPelaMascara(valor->fieldByName(QStringLiteral("Valor_ISS")).value(), kValor), 10));
 }
 
 LayoutAvulsa monta() {

@@ -184,7 +184,7 @@ void ImprimeNotaSaidaAvulsaServicoKelvascos(ui::TComponent* owner, TRDprint* imp
       qTributacao.open();
       imprimeTabela(rd, iss(), Registro(qTributacao.eof() ? nullptr : &qTributacao), p.linha);
       qTributacao.close();
-      rd.Imp(p.linha, 150, rotinas::AlinhaDireita(printing::formatNumber(nota.numero(QStringLiteral("VALOR_TOTAL")), kValor), 10));
+      rd.Imp(p.linha, 150, rotinas::AlinhaDireita(nota.pelaMascara(QStringLiteral("VALOR_TOTAL"), kValor), 10));
 
       if (!rd.OpcoesPreview.Preview)
         marcaDocumento(sequencial);

@@ -177,7 +177,7 @@ void imprimeTitulosPorLinha(TRDprint& rd, const TitulosPorLinha& t, data::DataSe
     const Registro r(&titulos);
     const int linha = t.linha + n / k;
     const std::vector<int>& c = t.colunas.at(size_t(n % k));
-    const QString valor = rotinas::AlinhaDireita(printing::formatNumber(r.numero(t.campoValor), t.mascara), t.largura);
+    const QString valor = rotinas::AlinhaDireita(r.pelaMascara(t.campoValor, t.mascara), t.largura);
     if (c.size() == 2) {
       rd.Imp(linha, c.at(t.valorAntes ? 1 : 0), r.texto(t.campoVencimento));
       rd.Imp(linha, c.at(t.valorAntes ? 0 : 1), valor);
@@ -195,7 +195,7 @@ bool temFreteCif(const Registro& nota) {
 
 QString linhaFreteCif(const Registro& nota) {
   return QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") +
-         printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("#,###,##0.00"));
+         nota.pelaMascara(QStringLiteral("FRETE"), QStringLiteral("#,###,##0.00"));
 }
 
 // The item area of the continuous forms (VerificaQuebraPagina): every line taken through `novaLinha`,
@@ -788,11 +788,11 @@ void imprimeNota(const LayoutAvulsa& l, TRDprint& rd, data::Query& cab, Registro
       const auto& c = l.colunasResumo;
       rd.Imp(r, c.at(0), rotinas::AlinhaDireita(row.texto(QStringLiteral("CODIGO_NATUREZA_OPERACAO")), 7));
       rd.Imp(r, c.at(1), rotinas::AlinhaDireita(
-                             printing::formatNumber(row.numero(QStringLiteral("BASE_CALCULO")), QStringLiteral("#,###,##0.00")), 12));
+                             row.pelaMascara(QStringLiteral("BASE_CALCULO"), QStringLiteral("#,###,##0.00")), 12));
       rd.Imp(r, c.at(2), rotinas::AlinhaEsquerda(row.texto(QStringLiteral("OBSERVACAO")), l.larguraObservacaoResumo));
       rd.Imp(r, c.at(3), rotinas::AlinhaDireita(
-                             printing::formatNumber(row.numero(QStringLiteral("IMPOSTO_DEBITADO")), QStringLiteral("#,###,##0.00")), 12));
-      rd.Imp(r, c.at(4), printing::formatNumber(row.numero(QStringLiteral("ALIQUOTA")), QStringLiteral("##0.00")));
+                             row.pelaMascara(QStringLiteral("IMPOSTO_DEBITADO"), QStringLiteral("#,###,##0.00")), 12));
+      rd.Imp(r, c.at(4), row.pelaMascara(QStringLiteral("ALIQUOTA"), QStringLiteral("##0.00")));
     }
     return r;
   };
@@ -1010,7 +1010,7 @@ void executa(const LayoutAvulsa& l, ui::TComponent* owner, TRDprint* impressora)
                                                           : nota.texto(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")));
       nota.define(QStringLiteral("FRETE_IMPRESSO"),
                   nota.texto(QStringLiteral("TIPO_FRETE")) == QLatin1String("2")
-                      ? printing::formatNumber(nota.numero(QStringLiteral("FRETE")), QStringLiteral("###,###,##0.00"))
+                      ? nota.pelaMascara(QStringLiteral("FRETE"), QStringLiteral("###,###,##0.00"))
                       : QStringLiteral("0,00"));
       if (l.preparaNota)
         l.preparaNota(nota);

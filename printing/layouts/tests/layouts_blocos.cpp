@@ -229,6 +229,61 @@ TEST(CelulasDosLayouts, UmValorAlinhadoEhOTextoDaMascaraAlinhadoComoAntes) {
       }
 }
 
+// The amount cells print the decimal the column holds, halves away from zero on its own digits: a
+// value stored with more than fifteen digits (what binary sums left in the database) is not first cut
+// to fifteen, which turned 4,3549999999999995 into 4,36. Every kind of amount cell, from a number
+// column, a text column and the layout's own value.
+TEST(CelulasDosLayouts, OsValoresSaemDoDecimalDaColuna) {
+  using zorda::data::FieldType;
+  using zorda::data::MemTable;
+  struct Caso {
+    const char* decimal;
+    const char* mascara;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {"0.1249999999999999", "##0.00", "0,12"},
+      {"0.5749999999999998", "#,##0.00", "0,57"},
+      {"1.1349999999999998", "###,###,##0.00", "1,13"},
+      {"1.1449999999999998", "#,0.00", "1,14"},
+      {"2.0149999999999997", "0.00;(0.00)", "2,01"},
+      {"4.3549999999999995", "##,###,##0.00", "4,35"},
+      {"1000.1049999999999", "#,###,##0.00", "1.000,10"},
+      {"-1000.1049999999999", "#,###,##0.00", "-1.000,10"},
+      {"1.005", "0.00", "1,01"},
+      {"0.57", "0.0000", "0,5700"},
+      {"1000.10", "#,##0.00", "1.000,10"},
+  };
+  for (const Caso& c : casos) {
+    const QString mascara = QLatin1String(c.mascara), texto = QLatin1String(c.texto);
+    const double numero = QByteArray(c.decimal).toDouble();
+    MemTable numeros, textos;
+    numeros.addField(FieldType::Float, QStringLiteral("VALOR_TOTAL"));
+    textos.addField(FieldType::String, QStringLiteral("VALOR_TOTAL"), 30);
+    numeros.open();
+    textos.open();
+    numeros.appendRecord({numero});
+    textos.appendRecord({QString::fromLatin1(c.decimal)});
+    Registro proprio;
+    proprio.define(QStringLiteral("VALOR_TOTAL"), numero);
+    for (const Registro& r : {Registro(&numeros), Registro(&textos), proprio}) {
+      const std::string onde = std::string(c.decimal) + " " + c.mascara;
+      EXPECT_EQ(textoDaCelula(celulas::numero(1, 1, "VALOR_TOTAL", mascara), r), texto) << onde;
+      EXPECT_EQ(textoDaCelula(celulas::numero(1, 1, "VALOR_TOTAL", mascara, Alinhamento::Pad, 14), r),
+                PreencheEsquerda(texto, 14))
+          << onde;
+      EXPECT_EQ(textoDaCelula(celulas::numero(1, 1, "VALOR_TOTAL", mascara, Alinhamento::Direita, 14), r),
+                zorda::rotinas::AlinhaDireita(texto, 14))
+          << onde;
+      EXPECT_EQ(textoDaCelula(celulas::valores(1, {{5, "VALOR_TOTAL"}}, mascara).at(0), r), texto) << onde;
+      EXPECT_EQ(textoDaCelula(celulas::valorTotalDoCanhoto(1, 1, mascara), r), QStringLiteral("Valor Total: ") + texto)
+          << onde;
+    }
+    EXPECT_EQ(ValorPelaMascara(numero, mascara), texto) << c.decimal;
+    EXPECT_EQ(DecimalDoValor(numero), *ora::Exact::parse(QString::fromLatin1(c.decimal))) << c.decimal;
+  }
+}
+
 // The outgoing layouts tell an item row by its columns' text: a product when its code prints
 // something, else a text row when its observation does, else a description. A code of 0 is a
 // product; a NULL code or one that prints nothing (NaN) is not; an observation of blanks is a text.

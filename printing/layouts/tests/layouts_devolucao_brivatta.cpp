@@ -132,6 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                      {em(19, 126, "      0,00"), em(59, 2, "Folha 02 / 02")}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
+// The carried total is the sum of the rows' values on their decimals: seven rows of 0,875 and ten of
+// 0,383 make 9,955, carried as 9,96 (a binary sum gives 9,954999999999995 and carried 9,95).
+TEST_F(DevolucaoBrivatta, OTotalTransportadoEhASomaDosDecimais) {
+  for (int i = 0; i < 18; ++i)
+    exec(QStringLiteral("INSERT INTO ZORDA_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA,"
+                        " SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (:i, 1, 1, 1, :v, 1)"),
+         {{QStringLiteral("i"), 100 + i}, {QStringLiteral("v"), i < 7 ? 0.875 : i < 17 ? 0.383 : 10.0}});
+  ASSERT_TRUE(imprimeAs());
+  ASSERT_EQ(paginas(), 2);
+  EXPECT_TRUE(pagina(0, 0).contains(em(36, 28, "A TRANSPORTAR....    9,96"))) << pagina(0, 0).join(u'\n').toStdString();
+  EXPECT_TRUE(pagina(0, 1).contains(em(19, 10, "DE TRANSPORTE .....  9,96"))) << pagina(0, 1).join(u'\n').toStdString();
+}
+
 TEST_F(DevolucaoBrivatta, SemDevolucaoCorrenteNadaImprime) {
   itens(1);
   corrente->close();

@@ -67,6 +67,46 @@ TEST_F(MediasDecimais, OPesoMedioDaExpedicaoArredondaOQuocienteExato) {
   }
 }
 
+// The total of an expedited item sold by the unit and priced by the kilogram takes the average weight
+// as the quotient it is: 3 units at 100,00 a kilogram of 2,002 kg over 3 units is 200,20 (the average
+// first cut to 0,6673 gave 200,19); 4,35 kg over 3 at 1,13 for 3 units is 4,9155, total 4,92; 2,002 kg
+// over 3 at 7,50 for 3 units is 15,015 to the digit, the half cent going to the even 15,02 (the average
+// cut to twelve places made it 15,01499… and 15,01).
+TEST_F(MediasDecimais, OTotalMultiplicaOPesoMedioSemCortarAsCasas) {
+  const struct {
+    const char* peso;
+    const char* unidades;
+    const char* unitario;
+    const char* quantidade;
+    const char* total;
+  } casos[] = {{"2.002", "3", "100", "3", "200.2"}, {"4.35", "3", "1.13", "3", "4.92"}, {"1000.1", "3", "0.57", "3", "570.06"},
+               {"2.01", "7", "1.14", "7", "2.29"}, {"2.002", "3", "7.5", "3", "15.02"}};
+  criaLista();
+  abreLista(8001);
+  abreEditor();
+  int seq = 80020;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.peso);
+    item(++seq, 8001, {QStringLiteral("TIPO_UNIDADE_MEDIDA='U'"), QStringLiteral("EXPEDIDO=1"),
+                       QStringLiteral("QUANTIDADE_PESO=%1").arg(QLatin1String(c.peso)),
+                       QStringLiteral("QUANTIDADE_EXPEDIDO=%1").arg(QLatin1String(c.unidades)),
+                       QStringLiteral("VALOR_UNITARIO=%1").arg(QLatin1String(c.unitario)),
+                       QStringLiteral("QUANTIDADE=%1").arg(QLatin1String(c.quantidade)), QStringLiteral("DESCONTO=0")});
+    detalhe->Q_Item_Pedido.close();
+    detalhe->Q_Item_Pedido.open();
+    ASSERT_TRUE(detalhe->Q_Item_Pedido.locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), seq));
+    auto* dlg = zorda::ui::create<TF_DigitacaoPedidoDetalheProduto>(detalhe);
+    F_DigitacaoPedidoDetalheProduto = dlg;
+    dlg->MainTable = &detalhe->Q_Item_Pedido;
+    detalhe->Q_Item_Pedido.edit();
+    dlg->Valor_Total();
+    EXPECT_EQ(detalhe->Q_Item_Pedido.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency().toString(), QLatin1String(c.total));
+    detalhe->Q_Item_Pedido.cancel();
+    dlg->Free();
+    F_DigitacaoPedidoDetalheProduto = nullptr;
+  }
+}
+
 // Not expedited, with reserved stock: the stock's average weight per unit, rounded once to three
 // places. The mean of 1,001 and 1,000 is 1,0005 (in binary 1,000499…, which showed 1,000).
 TEST_F(MediasDecimais, OPesoMedioDoEstoqueArredondaSeusDecimais) {

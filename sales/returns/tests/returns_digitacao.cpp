@@ -819,7 +819,7 @@ TEST_F(Digitacao, SituacaoDoCliente) {
 }
 
 // In the Und column of a row being edited G, K and P set "KG", N and U set "UN"; other keys pass.
-// Leaving the Quantidade or Unitário cell recomputes the total, a unit item by its net weight.
+// Leaving the Quantidade or Unitário cell recomputes the total, a unit item by its gross weight.
 TEST_F(Digitacao, UnidadeETotalNaGrade) {
   host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
   itens.appendRecord({11, 52.5, 5, 21, 52.5, 21, 19.5, QStringLiteral("U"), QStringLiteral("KG")});
@@ -843,12 +843,34 @@ TEST_F(Digitacao, UnidadeETotalNaGrade) {
   q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(6);
   tela->DBGrid1->setSelectedIndex(tela->DBGrid1->columnOfField(QStringLiteral("QUANTIDADE")));
   tela->DBGrid1->setSelectedIndex(und);
-  // 6 boxes × 10 kg net × 21 (the gross 10,5 kg would give 1323).
-  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 1260);
+  // 6 boxes × 10,5 kg gross × 21 (the net 10 kg, which the list reads, would give 1260).
+  EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 1323);
   q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("KG"));
   q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(20.555);
   tela->DBGrid1ColExit(tela->DBGrid1->columnOfField(QStringLiteral("VALOR_UNITARIO")));
   EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 123.33);
+  q.cancel();
+  w->Q_Pedido.cancel();
+}
+
+// The order's weight and an item's total come from the decimals: 1,5 boxes of 0,667 kg weigh 1,0005 kg,
+// shown to the gram as 1,001 (the binary 1,0005 rounded to 1,000); 6.313.370,467 kg at 15,8394 is
+// 100.000.000,1749998, whose total is ,17 (a binary product read at fifteen digits gave ,18).
+TEST_F(Digitacao, PesoETotalNosDecimais) {
+  host.execute(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET UTILIZA_TABELA_PRECO = 0"));
+  host.execute(QStringLiteral("INSERT INTO ZORDA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_BRUTO, PESO_LIQUIDO,"
+                              " PERMITE_CARREGAR_PRODUCAO_DIA) VALUES (14, 140, 'Fraldinha', 0.7, 0.667, 1)"));
+  itens.appendRecord({14, 1.5, 1.5, 10, 1.5, 10, 10, QStringLiteral("U"), QStringLiteral("UN")});
+  abre();
+  tela->b_adiciona->Click();
+  EXPECT_EQ(tela->lblPesoTotal->text(), QStringLiteral("Peso Total Pedido: 1,001"));
+  zorda::data::Query& q = tela->Q_Item_Pedido;
+  ASSERT_EQ(q.state(), zorda::data::DataSetState::Edit);
+  q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).setValue(QStringLiteral("KG"));
+  q.fieldByName(QStringLiteral("QUANTIDADE")).setValue(6313370.467);
+  q.fieldByName(QStringLiteral("VALOR_UNITARIO")).setValue(15.8394);
+  tela->DBGrid1ColExit(tela->DBGrid1->columnOfField(QStringLiteral("VALOR_UNITARIO")));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency().toString(), QStringLiteral("100000000.17"));
   q.cancel();
   w->Q_Pedido.cancel();
 }
