@@ -242,6 +242,7 @@ TDBEdit::TDBEdit(TComponent* owner, QWidget* parent, const QString& name) : TDBC
     }
     changed(false);
   });
+  QObject::connect(this, &QLineEdit::selectionChanged, [this] { contentChanged(); });
   QObject::connect(this, &QLineEdit::textChanged, [this] {
     contentChanged();
     if (OnChange)
@@ -250,14 +251,16 @@ TDBEdit::TDBEdit(TComponent* owner, QWidget* parent, const QString& name) : TDBC
 }
 
 namespace {
-// QWidget::hasFocus walks up to the window on every call; a data-aware control has no focus proxy
-// but through a screen that sets one.
-bool focused(const QWidget* w) { return QApplication::focusWidget() == w || (w->focusProxy() && w->hasFocus()); }
+// Whether the control is the one the user types into, as hasFocus() answers for a control without a
+// focus proxy (none of the screens gives one): asked of every control of a data source at each refresh,
+// where hasFocus() would walk up to the window and read the widget's private data each time.
+bool focused(const QWidget* w) { return QApplication::focusWidget() == w; }
 }  // namespace
 
 bool TDBEdit::stillShowsLastLoad() const {
-  // Focused, the edit shows the editing text, and a reload puts back what the user may have moved.
-  return !shownFocused_ && !focused(this) && !isModified() && !hasSelectedText();
+  // Focused, the edit shows the editing text, and a reload puts back what the user may have moved; a
+  // selection or typing counts as a change of its content.
+  return !shownFocused_ && !focused(this);
 }
 
 void TDBEdit::lastLoadShown() { shownFocused_ = focused(this); }
