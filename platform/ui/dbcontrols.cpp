@@ -21,8 +21,8 @@ using FieldT = zorda::data::Field;
 
 namespace {
 // Whether two values of a field are one value: the same kind, null-ness and contents, a number to the
-// bit (-0 is not 0), a date to the millisecond as UTC, local or offset time alike. A kind not compared here counts
-// as changed, so its controls show it again at every load.
+// bit (-0 is not 0), a date to the millisecond in the same kind of time (UTC, local, an offset). A kind
+// not compared here counts as changed, so its controls show it again at every load.
 bool sameValue(const QVariant& a, const QVariant& b) {
   if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
     return false;
