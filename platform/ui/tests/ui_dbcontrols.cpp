@@ -1137,6 +1137,24 @@ TEST_F(DBControls, ARefreshShowsTheFieldAgainInAControlAScreenChangedBehindIt) {
        },
        [](QWidget* w) { static_cast<TDBComboBox*>(w)->setCurrentIndex(0); },
        [](QWidget* w) { return static_cast<TDBComboBox*>(w)->Text(); }, QStringLiteral("1")},
+      {"combo box with its items renamed",
+       [&]() -> QWidget* {
+         auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Ativo"));
+         c->setItems({QStringLiteral("0"), QStringLiteral("1")});
+         c->setDataSource(&ds);
+         c->setDataField(QStringLiteral("ATIVO"));
+         return c;
+       },
+       [](QWidget* w) {
+         auto* c = static_cast<TDBComboBox*>(w);
+         c->setItemText(1, QStringLiteral("0"));
+         c->setItemText(0, QStringLiteral("1"));
+       },
+       [](QWidget* w) {
+         auto* c = static_cast<TDBComboBox*>(w);
+         return QStringLiteral("%1 (%2)").arg(c->Text()).arg(c->ItemIndex());
+       },
+       QStringLiteral("1 (0)"), QStringLiteral("1 (1)")},
       {"combo box with its list grown",
        [&]() -> QWidget* {
          auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Cep"));
@@ -1277,5 +1295,48 @@ TEST_F(DBControls, AnEditShowsItsEditingTextOnlyWhileFocusedAndEscOrAHandlersTex
   q->cancel();  // the same record shown again
   EXPECT_EQ(nome->Text(), QStringLiteral("Casa de Carnes"));
   nome->OnChange = nullptr;
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The control the user was in when its window was closed shows the display text at the next refresh,
+// as one left for another control does; a date being typed gives way to the record's date when the
+// data set's change is cancelled.
+TEST_F(DBControls, AnEditOfAClosedWindowAndADateBeingTypedShowTheFieldAtTheNextRefresh) {
+  auto* dialogo = create<TForm>(&app);
+  auto* limite = new TDBEdit(dialogo, dialogo, QStringLiteral("DBEdit_Limite"));
+  limite->setDataSource(&ds);
+  limite->setDataField(QStringLiteral("LIMITE"));
+  dialogo->show();
+  dialogo->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+  limite->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(limite->hasFocus());
+  EXPECT_EQ(limite->Text(), QStringLiteral("1500"));
+  dialogo->hide();
+  MemTable t;
+  t.addField(FieldType::Date, QStringLiteral("VENC"));
+  t.createDataSet();
+  t.appendRecord({QDateTime(QDate(2024, 1, 31), QTime(0, 0))});
+  t.first();
+  DataSource fonte(&t);
+  auto* venc = new TDBDateEdit(form, form, QStringLiteral("DBDateEdit_Venc"));
+  venc->setDataSource(&fonte);
+  venc->setDataField(QStringLiteral("VENC"));
+  form->resize(300, 100);
+  venc->setGeometry(0, 0, 150, 24);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  q->first();
+  EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));
+  venc->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(venc->hasFocus());
+  t.edit();
+  QTest::keyClicks(venc, QStringLiteral("19"));
+  ASSERT_EQ(venc->text(), QStringLiteral("19/__/____"));
+  t.cancel();
+  EXPECT_EQ(venc->text(), QStringLiteral("31/01/2024"));
+  EXPECT_EQ(venc->Date(), QDate(2024, 1, 31));
+  dialogo->Free();
   EXPECT_EQ(script.verify(), QString());
 }
