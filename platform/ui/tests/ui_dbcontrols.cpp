@@ -1100,6 +1100,13 @@ TEST_F(DBControls, ARefreshShowsTheFieldAgainInAControlAScreenChangedBehindIt) {
     QString field;  // what the refresh shows again
     QString before = field;  // what the control shows before it is changed behind
   };
+  const auto comboAtivo = [&]() -> QWidget* {
+    auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Ativo"));
+    c->setItems({QStringLiteral("0"), QStringLiteral("1")});
+    c->setDataSource(&ds);
+    c->setDataField(QStringLiteral("ATIVO"));
+    return c;
+  };
   const std::vector<Caso> casos = {
       {"edit", [&]() -> QWidget* { return edit(QStringLiteral("NOME")); },
        [](QWidget* w) { static_cast<TDBEdit*>(w)->QLineEdit::setText(QStringLiteral("Outro")); },
@@ -1128,23 +1135,11 @@ TEST_F(DBControls, ARefreshShowsTheFieldAgainInAControlAScreenChangedBehindIt) {
        [](QWidget* w) { return static_cast<TDBCheckBox*>(w)->Checked() ? QStringLiteral("sim") : QStringLiteral("não"); },
        QStringLiteral("sim")},
       {"combo box",
-       [&]() -> QWidget* {
-         auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Ativo"));
-         c->setItems({QStringLiteral("0"), QStringLiteral("1")});
-         c->setDataSource(&ds);
-         c->setDataField(QStringLiteral("ATIVO"));
-         return c;
-       },
+       comboAtivo,
        [](QWidget* w) { static_cast<TDBComboBox*>(w)->setCurrentIndex(0); },
        [](QWidget* w) { return static_cast<TDBComboBox*>(w)->Text(); }, QStringLiteral("1")},
       {"combo box with its items renamed",
-       [&]() -> QWidget* {
-         auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Ativo"));
-         c->setItems({QStringLiteral("0"), QStringLiteral("1")});
-         c->setDataSource(&ds);
-         c->setDataField(QStringLiteral("ATIVO"));
-         return c;
-       },
+       comboAtivo,
        [](QWidget* w) {
          auto* c = static_cast<TDBComboBox*>(w);
          c->setItemText(1, QStringLiteral("0"));
