@@ -1371,8 +1371,11 @@ void DataSet::addDataSource(DataSource* s) {
 void DataSet::removeDataSource(DataSource* s) { sources_.removeAll(s); }
 
 void DataSet::setSettings(std::shared_ptr<const FormatSettings> s) {
-  if (s)
-    settings_ = std::move(s);
+  if (!s || s == settings_)
+    return;
+  settings_ = std::move(s);
+  for (Field* f : fields_)
+    f->formatChanged();
 }
 
 // ---------------------------------------------------------------- cached updates

@@ -46,6 +46,7 @@ void Field::setDisplayFormat(const QString& f) {
   if (f == displayFormat_)
     return;
   displayFormat_ = f;
+  formatChanged();
   if (dataSet_ && dataSet_->isActive())
     dataSet_->notify(DataEvent::LayoutChanged, this);
 }

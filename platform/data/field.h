@@ -45,7 +45,12 @@ class ZORDA_DATA_EXPORT Field {
   bool isCalculated() const { return kind_ != FieldKind::Data; }
   int index() const { return index_; }
   int size() const { return size_; }
-  void setSize(int s) { size_ = s; }
+  void setSize(int s) {
+    if (s != size_) {
+      size_ = s;
+      formatChanged();
+    }
+  }
 
   QString displayLabel() const { return label_.isEmpty() ? name_ : label_; }
   void setDisplayLabel(const QString& l) { label_ = l; }
@@ -64,9 +69,23 @@ class ZORDA_DATA_EXPORT Field {
   // Controls showing the field show it again with the new format.
   void setDisplayFormat(const QString& f);
   QString editFormat() const { return editFormat_; }
-  void setEditFormat(const QString& f) { editFormat_ = f; }
+  void setEditFormat(const QString& f) {
+    if (f != editFormat_) {
+      editFormat_ = f;
+      formatChanged();
+    }
+  }
   QString editMask() const { return editMask_; }
-  void setEditMask(const QString& m) { editMask_ = m; }
+  void setEditMask(const QString& m) {
+    if (m != editMask_) {
+      editMask_ = m;
+      formatChanged();
+    }
+  }
+  // Moves whenever how the field turns its value into text may have changed: its display or edit
+  // format, mask, size or money flag, or its data set's format settings. A control that keeps what it
+  // showed shows it again only when the value or this changed.
+  quint32 formatStamp() const { return formatStamp_; }
 
   // Lookup fields: value of lookupResultField in lookupDataSet where lookupKeyFields = keyFields.
   DataSet* lookupDataSet = nullptr;
@@ -115,6 +134,7 @@ class ZORDA_DATA_EXPORT Field {
   const FormatSettings& settings() const;
   // The stored value (null when there is no record).
   QVariant ref() const;
+  void formatChanged() { ++formatStamp_; }
 
  private:
   friend class DataSet;
@@ -134,6 +154,7 @@ class ZORDA_DATA_EXPORT Field {
   QString editFormat_;
   QString editMask_;
   int column_ = -1;  // result column of a data field
+  quint32 formatStamp_ = 0;
 };
 
 class ZORDA_DATA_EXPORT StringField : public Field {
@@ -164,7 +185,12 @@ class ZORDA_DATA_EXPORT FloatField : public Field {
   explicit FloatField(const QString& name) : Field(FieldType::Float, name, 0) {}
   const char* className() const override { return "TFloatField"; }
   bool currency() const { return currency_; }
-  void setCurrency(bool c) { currency_ = c; }
+  void setCurrency(bool c) {
+    if (c != currency_) {
+      currency_ = c;
+      formatChanged();
+    }
+  }
   QString asString() const override;
   QString displayText() const override;
   QString text() const override;
@@ -187,7 +213,12 @@ class ZORDA_DATA_EXPORT BcdField : public Field {
   const char* className() const override { return "TBCDField"; }
   int precision() const { return precision_; }
   bool currency() const { return currency_; }
-  void setCurrency(bool c) { currency_ = c; }
+  void setCurrency(bool c) {
+    if (c != currency_) {
+      currency_ = c;
+      formatChanged();
+    }
+  }
   QString asString() const override;
   QString displayText() const override;
 

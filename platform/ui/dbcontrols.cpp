@@ -3,16 +3,77 @@
 #include "platform/data/editmask.h"
 #include "platform/ui/fieldtext.h"
 
+#include <QApplication>
 #include <QButtonGroup>
-#include <QHash>
 #include <QCalendarWidget>
+#include <QHash>
 #include <QImage>
+
+#include <cstring>
 
 namespace zorda::ui {
 
 using zorda::data::DataSet;
 using zorda::data::DataSetState;
 using FieldT = zorda::data::Field;
+
+// ---------------------------------------------------------------- what a control showed
+
+namespace {
+// Whether two values of a field are one value: the same kind, null-ness and contents, a number to the
+// bit (-0 is not 0), a date to the millisecond in the same kind of time (UTC, local, an offset). A kind
+// not compared here counts as changed, so its controls show it again at every load.
+bool sameValue(const QVariant& a, const QVariant& b) {
+  if (a.metaType() != b.metaType() || a.isNull() != b.isNull())
+    return false;
+  if (a.isNull())
+    return true;
+  const void* x = a.constData();
+  const void* y = b.constData();
+  switch (a.typeId()) {
+    case QMetaType::Double: return std::memcmp(x, y, sizeof(double)) == 0;
+    case QMetaType::Float: return std::memcmp(x, y, sizeof(float)) == 0;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QString:
+    case QMetaType::QByteArray: return a == b;
+    case QMetaType::QDateTime: {
+      const QDateTime& p = *static_cast<const QDateTime*>(x);
+      const QDateTime& q = *static_cast<const QDateTime*>(y);
+      if (p.timeSpec() != q.timeSpec() || p.timeSpec() == Qt::TimeZone)
+        return false;
+      if (p.timeSpec() == Qt::OffsetFromUTC && p.offsetFromUtc() != q.offsetFromUtc())
+        return false;
+      return p.date() == q.date() && p.time() == q.time();
+    }
+    default: return false;
+  }
+}
+}  // namespace
+
+bool LastShown::same(const FieldT* f, const QVariant& value) const {
+  if (!valid_ || f != field_)
+    return false;
+  if (!f)
+    return true;
+  return f->dataSet() && f->dataSet()->fieldsStamp() == fieldsStamp_ && f->formatStamp() == formatStamp_ &&
+         sameValue(value, value_);
+}
+
+void LastShown::remember(const FieldT* f, const QVariant& value) {
+  valid_ = true;
+  field_ = f;
+  fieldsStamp_ = f && f->dataSet() ? f->dataSet()->fieldsStamp() : 0;
+  formatStamp_ = f ? f->formatStamp() : 0;
+  value_ = value;
+}
 
 // ---------------------------------------------------------------- the link
 
@@ -181,11 +242,28 @@ TDBEdit::TDBEdit(TComponent* owner, QWidget* parent, const QString& name) : TDBC
     }
     changed(false);
   });
+  QObject::connect(this, &QLineEdit::selectionChanged, [this] { contentChanged(); });
   QObject::connect(this, &QLineEdit::textChanged, [this] {
+    contentChanged();
     if (OnChange)
       dispatchEvent(this, [this] { OnChange(this); });
   });
 }
+
+namespace {
+// Whether the control is the one the user types into, as hasFocus() answers for a control without a
+// focus proxy (none of the screens gives one): asked of every control of a data source at each refresh,
+// where hasFocus() would walk up to the window and read the widget's private data each time.
+bool focused(const QWidget* w) { return QApplication::focusWidget() == w; }
+}  // namespace
+
+bool TDBEdit::stillShowsLastLoad() const {
+  // Focused, the edit shows the editing text, and a reload puts back what the user may have moved; a
+  // selection or typing counts as a change of its content.
+  return !shownFocused_ && !focused(this);
+}
+
+void TDBEdit::lastLoadShown() { shownFocused_ = focused(this); }
 
 void TDBEdit::setText(const QString& t) {
   if (!beginChange())
@@ -298,6 +376,7 @@ void TDBEdit::focusOutEvent(QFocusEvent* e) {
 TDBMemo::TDBMemo(TComponent* owner, QWidget* parent, const QString& name)
     : TDBControl<QPlainTextEdit>(owner, parent, name) {
   QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
+    contentChanged();
     if (loading())
       return;
     changed(false);
@@ -340,6 +419,7 @@ TDBText::TDBText(TComponent* owner, QWidget* parent, const QString& name) : TDBC
 TDBCheckBox::TDBCheckBox(TComponent* owner, QWidget* parent, const QString& name, const QString& caption)
     : TDBControl<QCheckBox>(owner, parent, name) {
   setText(caption);
+  QObject::connect(this, &QCheckBox::stateChanged, [this] { contentChanged(); });
 }
 
 void TDBCheckBox::showField(FieldT* f) {
@@ -381,9 +461,23 @@ void TDBCheckBox::nextCheckState() {
 
 // ---------------------------------------------------------------- TDBComboBox
 
+namespace {
+// A combo shows another choice or other choices: its current item or its list changed.
+void watchChoices(QComboBox* combo, const std::function<void()>& changed) {
+  QObject::connect(combo, &QComboBox::currentIndexChanged, combo, changed);
+  QAbstractItemModel* m = combo->model();
+  QObject::connect(m, &QAbstractItemModel::dataChanged, combo, changed);
+  QObject::connect(m, &QAbstractItemModel::rowsInserted, combo, changed);
+  QObject::connect(m, &QAbstractItemModel::rowsRemoved, combo, changed);
+  QObject::connect(m, &QAbstractItemModel::modelReset, combo, changed);
+  QObject::connect(m, &QAbstractItemModel::layoutChanged, combo, changed);
+}
+}  // namespace
+
 TDBComboBox::TDBComboBox(TComponent* owner, QWidget* parent, const QString& name)
     : TDBControl<QComboBox>(owner, parent, name) {
   QObject::connect(this, &QComboBox::activated, [this](int i) { choose(i); });
+  watchChoices(this, [this] { contentChanged(); });
 }
 
 void TDBComboBox::setItems(const QStringList& items) {
@@ -430,6 +524,7 @@ class TDBLookupComboBox::ListLink : public zorda::data::DataLink {
 
 TDBLookupComboBox::TDBLookupComboBox(TComponent* owner, QWidget* parent, const QString& name)
     : TDBControl<QComboBox>(owner, parent, name), list_(*new ListLink(this)) {
+  watchChoices(this, [this] { contentChanged(); });
   QObject::connect(this, &QComboBox::activated, [this](int i) {
     choose(i);
     if (OnCloseUp)
@@ -591,6 +686,7 @@ TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name
   setCalendarPopup(true);
   setMinimumDate(QDate(1752, 9, 14));
   setSpecialValueText(QStringLiteral(" "));  // the minimum stands for a null date
+  QObject::connect(this, &QDateTimeEdit::dateTimeChanged, [this] { contentChanged(); });
   QObject::connect(this, &QDateTimeEdit::dateChanged, [this] {
     if (loading())
       return;
@@ -669,6 +765,10 @@ void TDBDateEdit::showField(FieldT* f) {
   if (mostrada != date() || hasFocus())  // a text being typed is replaced even by the same date
     QDateTimeEdit::setDate(mostrada);
 }
+
+bool TDBDateEdit::stillShowsLastLoad() const { return !shownFocused_ && !focused(this); }
+
+void TDBDateEdit::lastLoadShown() { shownFocused_ = focused(this); }
 
 void TDBDateEdit::writeTo(FieldT& f) {
   const QDate d = Date();

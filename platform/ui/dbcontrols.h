@@ -70,6 +70,24 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   mutable QString keptName_;
 };
 
+// What a control showed at its last load: the field (of which set of its data set's fields), the value
+// and the field's format then. A data source's full refresh reloads every control; a control whose field
+// would show the same value in the same format skips the reload.
+class ZORDA_UI_EXPORT LastShown {
+ public:
+  // Whether f with this value would show as the last load showed; value is f's present value.
+  bool same(const zorda::data::Field* f, const QVariant& value) const;
+  void remember(const zorda::data::Field* f, const QVariant& value);
+  void forget() { valid_ = false; }
+
+ private:
+  bool valid_ = false;
+  const zorda::data::Field* field_ = nullptr;
+  quint64 fieldsStamp_ = 0;
+  quint32 formatStamp_ = 0;
+  QVariant value_;
+};
+
 // What every data-aware control adds to its control kind.
 template <class QBase>
 class TDBControl : public TEventControl<QBase> {
@@ -129,18 +147,42 @@ class TDBControl : public TEventControl<QBase> {
       dispatchEvent(this, [this] { link_.updateRecord(); });
   }
   bool loading() const { return loading_; }
+  // What the control shows was changed: by a load, by the user, or by a screen's code on the widget
+  // itself. Each kind calls it from its widget's change signal; a load skipped as unchanged relies on it.
+  void contentChanged() { ++contentChanges_; }
+  // Whether the widget may still show what the last load left, apart from its content changes (a kind
+  // shows a focused field in its edit format, or reads state that has no change signal).
+  virtual bool stillShowsLastLoad() const { return true; }
+  // Called after a load that showed the field, for what stillShowsLastLoad compares.
+  virtual void lastLoadShown() {}
   FieldLink link_;
 
  private:
   void load() {
+    zorda::data::Field* f = link_.active() ? link_.field() : nullptr;
+    const QVariant value = f ? f->value() : QVariant();
+    if (contentChanges_ == changesShown_ && lastShown_.same(f, value) && stillShowsLastLoad())
+      return;
+    const quint64 serial = ++loads_;
+    const quint64 changesBefore = contentChanges_;
     loading_ = true;
     try {
-      showField(link_.active() ? link_.field() : nullptr);
+      showField(f);
     } catch (...) {
       loading_ = false;
+      lastShown_.forget();
       throw;
     }
     loading_ = false;
+    // Kept only when this load alone changed what the control shows: a handler run by the widget's
+    // change signal may have set the widget or loaded it again meanwhile.
+    if (serial == loads_ && contentChanges_ - changesBefore <= 1) {
+      lastShown_.remember(f, value);
+      changesShown_ = contentChanges_;
+      lastLoadShown();
+    } else {
+      lastShown_.forget();
+    }
   }
   void syncState() {
     const bool active = link_.active();
@@ -155,6 +197,10 @@ class TDBControl : public TEventControl<QBase> {
   }
   bool loading_ = false;
   bool disabledByLink_ = false;
+  LastShown lastShown_;
+  quint64 loads_ = 0;
+  quint64 contentChanges_ = 0;
+  quint64 changesShown_ = 0;
 };
 
 // The letter case an edit forces on what is typed or set (ecUpperCase: the text, and so the field's
@@ -178,10 +224,13 @@ class ZORDA_UI_EXPORT TDBEdit : public TDBControl<QLineEdit> {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  bool stillShowsLastLoad() const override;
+  void lastLoadShown() override;
 
  private:
   QString withCharCase(const QString& t) const;
   QString mask_;
+  bool shownFocused_ = false;  // the last load showed the editing text
 };
 
 class ZORDA_UI_EXPORT TDBMemo : public TDBControl<QPlainTextEdit> {
@@ -197,7 +246,10 @@ class ZORDA_UI_EXPORT TDBMemo : public TDBControl<QPlainTextEdit> {
   // of the data set) keeps the document as it is.
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override { f.setAsString(toPlainText()); }
-  void setEditable(bool e) override { QPlainTextEdit::setReadOnly(!e); }
+  void setEditable(bool e) override {
+    if (isReadOnly() == e)  // each setting tells the memo's parts again
+      QPlainTextEdit::setReadOnly(!e);
+  }
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 };
@@ -211,6 +263,12 @@ class ZORDA_UI_EXPORT TDBText : public TDBControl<QLabel> {
  protected:
   void showField(zorda::data::Field* f) override { setText(f ? f->displayText() : QString()); }
   void writeTo(zorda::data::Field&) override {}
+  // A label tells no change of its text: the text the last load left is compared.
+  bool stillShowsLastLoad() const override { return text() == shownText_; }
+  void lastLoadShown() override { shownText_ = text(); }
+
+ private:
+  QString shownText_;
 };
 
 // Checked when the field's text is one of ValueChecked ("1" or "S;Sim": a ';' list, any letter case).
@@ -230,6 +288,11 @@ class ZORDA_UI_EXPORT TDBCheckBox : public TDBControl<QCheckBox> {
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override;
   void nextCheckState() override;
+  bool stillShowsLastLoad() const override { return ValueChecked == shownChecked_; }
+  void lastLoadShown() override { shownChecked_ = ValueChecked; }
+
+ private:
+  QString shownChecked_;
 };
 
 // A list of texts; the field stores the chosen text.
@@ -249,9 +312,12 @@ class ZORDA_UI_EXPORT TDBComboBox : public TDBControl<QComboBox> {
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override;
   void choose(int i);
+  bool stillShowsLastLoad() const override { return count() == shownCount_; }
+  void lastLoadShown() override { shownCount_ = count(); }
 
  private:
   QStringList items_;
+  int shownCount_ = -1;
 };
 
 class ZORDA_UI_EXPORT TcxDBComboBox : public TDBComboBox {
@@ -283,9 +349,12 @@ class ZORDA_UI_EXPORT TDBLookupComboBox : public TDBControl<QComboBox> {
  protected:
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override { f.setValue(key_); }
+  bool stillShowsLastLoad() const override { return count() == shownCount_; }
+  void lastLoadShown() override { shownCount_ = count(); }
 
  private:
   class ListLink;
+  int shownCount_ = -1;
   void showKey(const QVariant& key);
   void choose(int i);
   QVariantList keys_;
@@ -341,7 +410,12 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit>, public TTy
  protected:
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field& f) override;
-  void setEditable(bool e) override { QDateTimeEdit::setReadOnly(!e); }
+  void setEditable(bool e) override {
+    if (isReadOnly() == e)  // each setting redraws the edit
+      QDateTimeEdit::setReadOnly(!e);
+  }
+  bool stillShowsLastLoad() const override;
+  void lastLoadShown() override;
   void controlKeyPress(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override {
@@ -356,6 +430,7 @@ class ZORDA_UI_EXPORT TDBDateEdit : public TDBControl<QDateTimeEdit>, public TTy
   // Watches the calendar once it was opened (it is made on its first opening).
   void watchCalendar();
   bool calendarWatched_ = false;
+  bool shownFocused_ = false;  // the last load replaced a text being typed
 };
 
 class ZORDA_UI_EXPORT TcxDBDateEdit : public TDBDateEdit {
@@ -375,6 +450,8 @@ class ZORDA_UI_EXPORT TDBImage : public TDBControl<QLabel> {
  protected:
   void showField(zorda::data::Field* f) override;
   void writeTo(zorda::data::Field&) override {}
+  // A picture set on the label tells nothing: each load shows the field's again.
+  bool stillShowsLastLoad() const override { return false; }
 };
 
 }  // namespace zorda::ui

@@ -1082,3 +1082,256 @@ TEST_F(DBControls, TheLookupComboShowsTheListFieldOfTheKeyARoutineSets) {
   EXPECT_EQ(cidade->Items(), (QStringList{QStringLiteral("Chapecó"), QStringLiteral("Concórdia"), QStringLiteral("Xanxerê")}));
   cidade->setListSource(nullptr);
 }
+
+// A scroll onto the same record, a post or a refresh shows every control's field again. A control
+// whose widget a screen's code changed behind it (the widget's own setter, which the kinds that write
+// at exit do not take as typed) shows the field once more, of each kind; one nobody touched keeps what
+// it showed.
+TEST_F(DBControls, ARefreshShowsTheFieldAgainInAControlAScreenChangedBehindIt) {
+  Query cidades(conn.get());
+  cidades.sql().setText(QStringLiteral("SELECT CODIGO, NOME FROM T_CIDADE ORDER BY NOME"));
+  cidades.open();
+  DataSource dsCidades(&cidades);
+  struct Caso {
+    const char* kind;
+    std::function<QWidget*()> make;
+    std::function<void(QWidget*)> behind;
+    std::function<QString(QWidget*)> shown;
+    QString field;  // what the refresh shows again
+    QString before = field;  // what the control shows before it is changed behind
+  };
+  const auto comboAtivo = [&]() -> QWidget* {
+    auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Ativo"));
+    c->setItems({QStringLiteral("0"), QStringLiteral("1")});
+    c->setDataSource(&ds);
+    c->setDataField(QStringLiteral("ATIVO"));
+    return c;
+  };
+  const std::vector<Caso> casos = {
+      {"edit", [&]() -> QWidget* { return edit(QStringLiteral("NOME")); },
+       [](QWidget* w) { static_cast<TDBEdit*>(w)->QLineEdit::setText(QStringLiteral("Outro")); },
+       [](QWidget* w) { return static_cast<TDBEdit*>(w)->Text(); }, QStringLiteral("Frigorifico Sul")},
+      {"edit cleared", [&]() -> QWidget* { return edit(QStringLiteral("LIMITE")); },
+       [](QWidget* w) { static_cast<TDBEdit*>(w)->clear(); }, [](QWidget* w) { return static_cast<TDBEdit*>(w)->Text(); },
+       QStringLiteral("1.500,00")},
+      {"label",
+       [&]() -> QWidget* {
+         auto* t = new TDBText(form, form, QStringLiteral("DBText_Limite"));
+         t->setDataSource(&ds);
+         t->setDataField(QStringLiteral("LIMITE"));
+         return t;
+       },
+       [](QWidget* w) { static_cast<TDBText*>(w)->QLabel::setText(QStringLiteral("0,00")); },
+       [](QWidget* w) { return static_cast<TDBText*>(w)->Caption(); }, QStringLiteral("1.500,00")},
+      {"check box",
+       [&]() -> QWidget* {
+         auto* c = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox_Ativo"));
+         c->ValueChecked = QStringLiteral("1");
+         c->setDataSource(&ds);
+         c->setDataField(QStringLiteral("ATIVO"));
+         return c;
+       },
+       [](QWidget* w) { static_cast<TDBCheckBox*>(w)->setChecked(false); },
+       [](QWidget* w) { return static_cast<TDBCheckBox*>(w)->Checked() ? QStringLiteral("sim") : QStringLiteral("não"); },
+       QStringLiteral("sim")},
+      {"combo box",
+       comboAtivo,
+       [](QWidget* w) { static_cast<TDBComboBox*>(w)->setCurrentIndex(0); },
+       [](QWidget* w) { return static_cast<TDBComboBox*>(w)->Text(); }, QStringLiteral("1")},
+      {"combo box with its items renamed",
+       comboAtivo,
+       [](QWidget* w) {
+         auto* c = static_cast<TDBComboBox*>(w);
+         c->setItemText(1, QStringLiteral("0"));
+         c->setItemText(0, QStringLiteral("1"));
+       },
+       [](QWidget* w) {
+         auto* c = static_cast<TDBComboBox*>(w);
+         return QStringLiteral("%1 (%2)").arg(c->Text()).arg(c->ItemIndex());
+       },
+       QStringLiteral("1 (0)"), QStringLiteral("1 (1)")},
+      {"combo box with its list grown",
+       [&]() -> QWidget* {
+         auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Cep"));
+         c->setItems({QStringLiteral("89800000")});
+         c->setDataSource(&ds);
+         c->setDataField(QStringLiteral("CEP"));
+         return c;
+       },
+       [](QWidget* w) { static_cast<TDBComboBox*>(w)->addItem(QStringLiteral("88000100")); },
+       [](QWidget* w) { return static_cast<TDBComboBox*>(w)->Text(); }, QStringLiteral("88000100"), QString()},
+      {"lookup combo",
+       [&]() -> QWidget* {
+         auto* c = new TDBLookupComboBox(form, form, QStringLiteral("DBLookupComboBox_Cidade"));
+         c->KeyField = QStringLiteral("CODIGO");
+         c->ListField = QStringLiteral("NOME");
+         c->setListSource(&dsCidades);
+         c->setDataSource(&ds);
+         c->setDataField(QStringLiteral("CIDADE"));
+         return c;
+       },
+       [](QWidget* w) { static_cast<TDBLookupComboBox*>(w)->setCurrentIndex(0); },
+       [](QWidget* w) { return static_cast<TDBLookupComboBox*>(w)->Text(); }, QStringLiteral("Concórdia")},
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> refreshes = {
+      {"scroll onto the same record", [&] { q->first(); }},
+      {"post", [&] {
+         q->edit();
+         q->post();
+       }},
+      {"refresh", [&] { q->refresh(); }},
+  };
+  for (const Caso& c : casos)
+    for (const auto& [como, refresh] : refreshes) {
+      SCOPED_TRACE(std::string(c.kind) + ", " + como);
+      QWidget* w = c.make();
+      ASSERT_EQ(c.shown(w), c.before);
+      refresh();
+      EXPECT_EQ(c.shown(w), c.before);
+      c.behind(w);
+      ASSERT_NE(c.shown(w), c.field);
+      refresh();
+      EXPECT_EQ(c.shown(w), c.field);
+      delete w;
+    }
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// How a field shows its value may change with no event of its data set: its mask, size or money flag,
+// its data set's number settings, or a check box's checked values. The next scroll onto the same
+// record shows the same value the new way.
+TEST_F(DBControls, TheNextLoadShowsTheSameValueAsTheFieldNowShowsIt) {
+  Field& limite = q->fieldByName(QStringLiteral("LIMITE"));
+  Field& cep = q->fieldByName(QStringLiteral("CEP"));
+  Field& nome = q->fieldByName(QStringLiteral("NOME"));
+  TDBEdit* eLimite = edit(QStringLiteral("LIMITE"));
+  TDBEdit* eCep = edit(QStringLiteral("CEP"));
+  TDBEdit* eNome = edit(QStringLiteral("NOME"));
+  auto* tLimite = new TDBText(form, form, QStringLiteral("DBText_Limite"));
+  tLimite->setDataSource(&ds);
+  tLimite->setDataField(QStringLiteral("LIMITE"));
+  auto* ativo = new TDBCheckBox(form, form, QStringLiteral("DBCheckBox_Ativo"));
+  ativo->ValueChecked = QStringLiteral("1");
+  ativo->setDataSource(&ds);
+  ativo->setDataField(QStringLiteral("ATIVO"));
+  limite.setDisplayFormat(QString());
+  EXPECT_EQ(eLimite->Text(), QStringLiteral("1500"));
+  struct Passo {
+    const char* what;
+    std::function<void()> change;
+    const char* limite;
+    const char* cep;
+    const char* nome;
+    bool ativo;
+  };
+  const std::vector<Passo> passos = {
+      {"money flag", [&] { static_cast<FloatField&>(limite).setCurrency(true); }, "R$ 1.500,00", "88000100", "Frigorifico Sul", true},
+      {"mask", [&] { cep.setEditMask(QStringLiteral("00000-000;0;_")); }, "R$ 1.500,00", "88000-100", "Frigorifico Sul", true},
+      {"number settings",
+       [&] {
+         FormatSettings s;
+         s.decimalSeparator = QLatin1Char('.');
+         s.thousandSeparator = QLatin1Char(',');
+         s.currencyString = QStringLiteral("US$");
+         q->setSettings(std::make_shared<const FormatSettings>(s));
+       },
+       "US$ 1,500.00", "88000-100", "Frigorifico Sul", true},
+      {"size", [&] { nome.setSize(5); }, "US$ 1,500.00", "88000-100", "Frigo", true},
+      {"checked values", [&] { ativo->ValueChecked = QStringLiteral("S;Sim"); }, "US$ 1,500.00", "88000-100", "Frigo", false},
+  };
+  for (const Passo& p : passos) {
+    SCOPED_TRACE(p.what);
+    p.change();
+    q->first();
+    EXPECT_EQ(eLimite->Text(), QString::fromUtf8(p.limite));
+    EXPECT_EQ(tLimite->Caption(), QString::fromUtf8(p.limite));
+    EXPECT_EQ(eCep->Text(), QString::fromUtf8(p.cep));
+    EXPECT_EQ(eNome->Text(), QString::fromUtf8(p.nome));
+    EXPECT_EQ(ativo->Checked(), p.ativo);
+  }
+}
+
+// A focused edit shows the editing text and the user's cursor; left, the display text, though the value
+// stayed the same. Esc puts back the field's text over what was typed; a handler of the edit's change
+// that sets the edit's text while a load shows the field leaves the field shown at the next load.
+TEST_F(DBControls, AnEditShowsItsEditingTextOnlyWhileFocusedAndEscOrAHandlersTextGiveWayToTheField) {
+  TDBEdit* limite = edit(QStringLiteral("LIMITE"));
+  TDBEdit* nome = edit(QStringLiteral("NOME"));
+  form->resize(400, 200);
+  limite->setGeometry(0, 0, 150, 24);
+  nome->setGeometry(0, 40, 150, 24);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  limite->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(limite->hasFocus());
+  EXPECT_EQ(limite->Text(), QStringLiteral("1500"));
+  limite->setCursorPosition(2);
+  q->first();
+  EXPECT_EQ(limite->Text(), QStringLiteral("1500"));
+  nome->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(nome->hasFocus());
+  EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));
+  q->first();
+  EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));
+  nome->selectAll();
+  QTest::keyClicks(nome, QStringLiteral("Acougue"));
+  QTest::keyClick(nome, Qt::Key_Escape);
+  EXPECT_EQ(nome->Text(), QStringLiteral("Frigorifico Sul"));
+  limite->setFocus(Qt::TabFocusReason);  // nome left, nothing typed
+  // A change handler that writes its own text over the one a load shows.
+  int vezes = 0;
+  nome->OnChange = [&](TComponent*) {
+    if (vezes++ == 0)
+      nome->QLineEdit::setText(QStringLiteral("pelo evento"));
+  };
+  q->next();
+  EXPECT_EQ(nome->Text(), QStringLiteral("pelo evento"));
+  q->edit();
+  q->cancel();  // the same record shown again
+  EXPECT_EQ(nome->Text(), QStringLiteral("Casa de Carnes"));
+  nome->OnChange = nullptr;
+  EXPECT_EQ(script.verify(), QString());
+}
+
+// The control the user was in when its window was closed shows the display text at the next refresh,
+// as one left for another control does; a date being typed gives way to the record's date when the
+// data set's change is cancelled.
+TEST_F(DBControls, AnEditOfAClosedWindowAndADateBeingTypedShowTheFieldAtTheNextRefresh) {
+  auto* dialogo = create<TForm>(&app);
+  auto* limite = new TDBEdit(dialogo, dialogo, QStringLiteral("DBEdit_Limite"));
+  limite->setDataSource(&ds);
+  limite->setDataField(QStringLiteral("LIMITE"));
+  dialogo->show();
+  dialogo->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+  limite->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(limite->hasFocus());
+  EXPECT_EQ(limite->Text(), QStringLiteral("1500"));
+  dialogo->hide();
+  MemTable t;
+  t.addField(FieldType::Date, QStringLiteral("VENC"));
+  t.createDataSet();
+  t.appendRecord({QDateTime(QDate(2024, 1, 31), QTime(0, 0))});
+  t.first();
+  DataSource fonte(&t);
+  auto* venc = new TDBDateEdit(form, form, QStringLiteral("DBDateEdit_Venc"));
+  venc->setDataSource(&fonte);
+  venc->setDataField(QStringLiteral("VENC"));
+  form->resize(300, 100);
+  venc->setGeometry(0, 0, 150, 24);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  q->first();
+  EXPECT_EQ(limite->Text(), QStringLiteral("1.500,00"));
+  venc->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(venc->hasFocus());
+  t.edit();
+  QTest::keyClicks(venc, QStringLiteral("19"));
+  ASSERT_EQ(venc->text(), QStringLiteral("19/__/____"));
+  t.cancel();
+  EXPECT_EQ(venc->text(), QStringLiteral("31/01/2024"));
+  EXPECT_EQ(venc->Date(), QDate(2024, 1, 31));
+  dialogo->Free();
+  EXPECT_EQ(script.verify(), QString());
+}
