@@ -259,13 +259,15 @@ double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual(bool semClasse) {
 
 std::vector<QVariant> TF_Nota_Entrada_Detalhe_Novo::retratoDoCusto() {
   std::vector<QVariant> r;
-  const auto linha = [&r](zorda::data::DataSet& d) {
-    for (const Field* f : d.fields())
+  // The item's use is left out: the check's first step gives an item without one its default ("C")
+  // before it reaches the cost, and the cost does not read it.
+  const Field* uso = Q_Item_Entrada.findField(QStringLiteral("UTILIZACAO"));
+  for (const Field* f : Q_Item_Entrada.fields())
+    if (f != uso)
       r.push_back(f->value());
-  };
-  linha(Q_Item_Entrada);
   if (MainTable)
-    linha(*MainTable);
+    for (const Field* f : MainTable->fields())
+      r.push_back(f->value());
   r.emplace_back(custoUnitarioSemClasse);
   r.emplace_back(solicita_boletim_ocorrencia);
   // The computation goes through the item editor only while it is bound to these rows.
