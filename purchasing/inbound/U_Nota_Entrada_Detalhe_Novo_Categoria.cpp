@@ -543,16 +543,15 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaPadroesTransporte() {
   // 2, 3.
   if (!editando())
     return;
+  travaTransporte(true);
   auto c = abre(sql::kCategoriaTransporte, {{"CATEGORIA", campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").value()}});
   const QString sit = campoNota("SITUACAO").asString();
-  // 4. Without the category's defaults the lock of step 3 is lifted at once (but on a closed
-  // invoice): the controls take the end state directly, without being locked and unlocked (their
-  // style sheets polished twice) on every close.
+  // 4.
   if (c->isEmpty()) {
-    travaTransporte(sit == QLatin1String("F"));
+    if (sit != QLatin1String("F"))
+      travaTransporte(false);
     return;
   }
-  travaTransporte(true);
   const bool mesmoLayout = campoNota("SEQUENCIAL_CATEGORIA_ENTRADA").asFloat() == v_sequencial_categoria_entrada_old &&
                            campoNota("CODIGO_MODELO_DOCUMENTO").asString() == v_codigo_modelo_documento_old;
   // 5. The category's freight modality locks its list; without one the list stays the user's.
