@@ -3,6 +3,7 @@
 #include "framework/U_ZORDA.h"
 #include "platform/data/currency.h"
 #include "platform/engine/exact.h"
+#include "purchasing/inbound/ConsultaNota.h"
 
 #include <QSet>
 #include <charconv>
@@ -51,12 +52,10 @@ struct Elo {
 
 // The next invoice of the chain (complement or origin), or none.
 bool proximo(const char* texto, Elo& elo) {
-  auto q = novaQuery(QString::fromUtf8(texto));
-  q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(elo.sequencial);
-  q->paramByName(QStringLiteral("EMPRESA")).setValue(elo.empresa);
-  q->paramByName(QStringLiteral("DEVOLUCAO")).setValue(elo.devolucao);
-  q->paramByName(QStringLiteral("CLI_FOR")).setValue(elo.cliFor);
-  q->open();
+  auto q = consulta::abre(texto, {{"SEQUENCIAL_NOTA_ENTRADA", elo.sequencial},
+                                  {"EMPRESA", elo.empresa},
+                                  {"DEVOLUCAO", elo.devolucao},
+                                  {"CLI_FOR", elo.cliFor}});
   if (q->isEmpty())
     return false;
   elo = {q->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat(), q->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(),
@@ -168,9 +167,7 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
   // 1.
   double devolucao = 0;
   if (nota.sequencial != 0) {
-    auto q = novaQuery(QString::fromUtf8(kDevolucaoDaCategoria));
-    q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota.sequencial);
-    q->open();
+    auto q = consulta::abre(kDevolucaoDaCategoria, {{"SEQUENCIAL_NOTA_ENTRADA", nota.sequencial}});
     devolucao = q->isEmpty() ? 0 : q->field(0).asFloat();
   }
   Elo elo{nota.sequencial, nota.empresa, devolucao != 0 ? nota.codigoCliente : nota.codigoFornecedor, devolucao};
@@ -187,10 +184,7 @@ double ValorUnitarioItem(const NotaDoItem& nota, double codigoMaterial, const Va
   for (;;) {
     vistas.insert(elo.sequencial);
     if (elo.sequencial != nota.sequencial) {
-      auto q = novaQuery(QString::fromUtf8(kItensDaNota));
-      q->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(elo.sequencial);
-      q->paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(codigoMaterial);
-      q->open();
+      auto q = consulta::abre(kItensDaNota, {{"SEQUENCIAL_NOTA_ENTRADA", elo.sequencial}, {"CODIGO_MATERIAL", codigoMaterial}});
       if (!q->isEmpty()) {
         const ValorDaLinha linha = [&q](const char* c) {
           const zorda::data::Field* f = q->findField(QLatin1String(c));

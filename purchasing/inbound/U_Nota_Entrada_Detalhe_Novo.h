@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 #include <memory>
+#include <vector>
 
 namespace zorda::finance::payables {
 class NotaEntradaEmUso;
@@ -589,6 +590,12 @@ class TF_Nota_Entrada_Detalhe_Novo : public zorda::framework::TF_DetailGrid2 {
   void recalculaValorUnitarioItem();
   // Set for the length of generation 1's unit-cost pass: the rows it posts keep the imports' cost.
   bool custoUnitarioSemClasse = false;
+  // The item row and the header row as the unit-cost pass's computation of the row left them, while
+  // the pass posts that row: the post's check recomputes the same cost from the same values and the
+  // same stored rows (nothing is written between the two), so an unchanged row keeps the result
+  // instead. Any change of either row, or any other post, computes again.
+  std::vector<QVariant> custoDoPasse;
+  std::vector<QVariant> retratoDoCusto();
   bool vSelecao = false;
   // While the unit-cost pass walks the items after the first, the header's totals and the automatic
   // tax lines that every item post refreshes are refreshed once, after the last item: they are

@@ -515,13 +515,16 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaAbaEnergia() {
 
 void TF_Nota_Entrada_Detalhe_Novo::travaTransporte(bool trava) {
   TS_Transporte->setEnabled(true);
+  // A style sheet set again polishes its control again (every close passes here): only a change is set.
   for (TDBEdit* e : {DBEdtModalidadeTransporte, DBEdtTransportadora, DBEdtPlaca, DBEdtUFPlaca, DBEdtOrigemFrete, DBEdtDestinoFrete,
                      DBEdtQuantidadeVolumes, DBEdtEspecieVolumes}) {
     e->setEnabled(!trava);
-    e->setStyleSheet(trava ? kMenu : kBranco);
+    if (e->styleSheet() != (trava ? kMenu : kBranco))
+      e->setStyleSheet(trava ? kMenu : kBranco);
   }
   DBLookupModalidadeFrete->setEnabled(!trava);
-  DBLookupModalidadeFrete->setStyleSheet(trava ? kMenu : kBranco);
+  if (DBLookupModalidadeFrete->styleSheet() != (trava ? kMenu : kBranco))
+    DBLookupModalidadeFrete->setStyleSheet(trava ? kMenu : kBranco);
   for (TLabel* l : TS_Transporte->findChildren<TLabel*>())
     l->setEnabled(!trava);
   for (QWidget* w : std::initializer_list<QWidget*>{DBTextTransportadora, DBTextModalidadeTransporte, DBTextOrigemFrete, DBTextDestinoFrete,

@@ -148,7 +148,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet&) {
     Abort();
   }
   // 7. The unit cost recomputed, the situations checked together by the item editor (no value asked for).
-  recalculaValorUnitarioItem();
+  // The unit-cost pass's row, unchanged since the pass computed its cost, already holds this result.
+  const bool custoDoPasseValido = !custoDoPasse.empty() && custoDoPasse == retratoDoCusto();
+  custoDoPasse.clear();
+  if (custoDoPasseValido) {
+    // What the computation would leave besides the row: the editor's before and after are the same.
+    if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada)
+      e->Custo_medio_unit_old = e->Custo_medio_unit_new;
+  } else {
+    recalculaValorUnitarioItem();
+  }
   if (TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo; e && e->MainTable == &Q_Item_Entrada) {
     const auto cst = [this](const char* c) {
       const Field* f = campoItem(c);

@@ -257,6 +257,25 @@ double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual(bool semClasse) {
   return ValorUnitarioItem(nota, num(i.fieldByName(QStringLiteral("CODIGO_MATERIAL"))), linha, semClasse);
 }
 
+std::vector<QVariant> TF_Nota_Entrada_Detalhe_Novo::retratoDoCusto() {
+  std::vector<QVariant> r;
+  // The item's use is left out: the check's first step gives an item without one its default ("C")
+  // before it reaches the cost, and the cost does not read it.
+  const Field* uso = Q_Item_Entrada.findField(QStringLiteral("UTILIZACAO"));
+  for (const Field* f : Q_Item_Entrada.fields())
+    if (f != uso)
+      r.push_back(f->value());
+  if (MainTable)
+    for (const Field* f : MainTable->fields())
+      r.push_back(f->value());
+  r.emplace_back(custoUnitarioSemClasse);
+  r.emplace_back(solicita_boletim_ocorrencia);
+  // The computation goes through the item editor only while it is bound to these rows.
+  TF_Nota_Entrada_Detalhe_Item_Novo* e = F_Nota_Entrada_Detalhe_Item_Novo;
+  r.emplace_back(e && e->MainTable == &Q_Item_Entrada);
+  return r;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::recalculaValorUnitarioItem() {
   // The item editor's own computation when it works on this row set: it also refreshes the
   // item's differential rate, which the cost includes.
@@ -326,10 +345,13 @@ void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {
     for (i.first(); !i.eof(); i.next()) {
       i.edit();
       recalculaValorUnitarioItem();
+      custoDoPasse = retratoDoCusto();
       i.post();
+      custoDoPasse.clear();
       adiaTotaisItens = totaisItensFeitos > feitos;
     }
   } catch (...) {
+    custoDoPasse.clear();
     if (i.state() != DataSetState::Browse)
       i.cancel();
     conclui();

@@ -8,6 +8,7 @@
 #include "framework/globallib/RateioItemEntrada.h"
 #include "platform/data/dataerror.h"
 #include "platform/engine/exact.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/EtapasImportacao.h"
 #include "purchasing/xmlimport/GravacaoImportacao.h"
@@ -807,6 +808,11 @@ double ImportacaoNaoAssistida::importa(const DocumentoParaImportar& documento, c
     carrega(form, documento);
   } else {
     form_ = form = criaCarregado(owner_, documento);
+    // The run's form is never shown: its grids would only reset and measure their rows again on every
+    // post into the document's tables. They let go of their lists for the run; no step reads a row
+    // through a grid.
+    for (ui::TCustomDBGrid* grade : form->findChildren<ui::TCustomDBGrid*>())
+      grade->setDataSource(nullptr);
   }
   QElapsedTimer relogio;
   relogio.start();

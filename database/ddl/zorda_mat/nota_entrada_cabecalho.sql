@@ -2,7 +2,9 @@
 -- record's insert and update statements write, and those the screens only read (IMPORTACAO_NORVALIS_API,
 -- ID_NOTA_FISCAL, SITUACAO_ANTERIOR).
 CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_EMPRESA_DATA ON ZORDA_MAT.NOTA_ENTRADA (CODIGO_EMPRESA, DATA_ENTRADA);
-CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_CHAVE ON ZORDA_MAT.NOTA_ENTRADA (CHAVE_ACESSO_NFE);
+-- An invoice by its access key, and within the key by company: the imports' check of a key already
+-- entered names both, and seeks them here rather than reading the company's invoices by number.
+CREATE INDEX ZORDA_MAT.IX_NOTA_ENTRADA_CHAVE ON ZORDA_MAT.NOTA_ENTRADA (CHAVE_ACESSO_NFE, CODIGO_EMPRESA);
 -- An invoice's company, entry date and situation, read from the index alone: the average cost of a
 -- material checks each of its items' invoices without reading the invoice's row (and its XML). It
 -- leads with the invoice's key, so that it serves no search by company (those are the company's

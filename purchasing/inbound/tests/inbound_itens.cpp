@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <array>
 #include <functional>
 
 namespace {
@@ -63,6 +64,24 @@ class ItensTest : public InboundTest {
     editor()->PageControl1->setActivePage(editor()->TS_Itens);
     editor()->PageControl1Change(editor()->PageControl1);
     editor()->Estoque = 1;
+  }
+  // Imported invoice 80 open on its items, with three stored items of 4 boxes of material 7 (50.00 of
+  // goods each, freights 2, 3 and 5, ICMS 000 at 12 %), each with the given unit cost and use (SQL
+  // literals).
+  void notaDeTresItensTributados(const QString& valorUnitario, const std::array<QString, 3>& usos) {
+    abre(1, {QStringLiteral("IMPORTADA=1"), QStringLiteral("FRETE=0")});
+    exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
+    const double fretes[] = {2, 3, 5};
+    for (int k = 0; k < 3; ++k)
+      exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+                          " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,"
+                          " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, VALOR_ICMS_ST, CODIGO_NATUREZA_OPERACAO,"
+                          " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, VALOR_ICMS_NFE, VALOR_ICMS,"
+                          " BASE_CALCULO_ICMS, VALOR_UNITARIO, UTILIZACAO) VALUES (%1, 80, 7, 1, 'CX', 'KG', 4, 100, 12.5, 50, 50, %2, 0,"
+                          " 1102, '000', '03', '70', 12, 6, 6, 50, %3, %4)")
+               .arg(810 + k)
+               .arg(fretes[k])
+               .arg(valorUnitario, usos[k]));
   }
   // A new item of 4 boxes of material 7 at 12.50 each, in warehouse 1, CFOP 1102, situations 090/03/70.
   void novoItem() {
@@ -361,19 +380,8 @@ TEST_F(ItensTest, TickedItemsOfAnImportedInvoiceGoAllOrNone) {
 }
 
 TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
-  abre(1, {QStringLiteral("IMPORTADA=1"), QStringLiteral("FRETE=0")});
-  exec("INSERT INTO ZORDA_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, CODIGO_TIPO_TRIBUTACAO) VALUES ('000', 1)");
   // Three taxed items of one invoice, each with its own freight, ICMS-ST and unit cost still to compute.
-  const double fretes[] = {2, 3, 5};
-  for (int k = 0; k < 3; ++k)
-    exec(QStringLiteral("INSERT INTO ZORDA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
-                        " CODIGO_ALMOXARIFADO, CODIGO_UNIDADE_MEDIDA, UNIDADE_ENTRADA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,"
-                        " VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, VALOR_TOTAL, VALOR_FRETE, VALOR_ICMS_ST, CODIGO_NATUREZA_OPERACAO,"
-                        " CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, VALOR_ICMS_NFE, VALOR_ICMS,"
-                        " BASE_CALCULO_ICMS, VALOR_UNITARIO) VALUES (%1, 80, 7, 1, 'CX', 'KG', 4, 100, 12.5, 50, 50, %2, 0, 1102,"
-                        " '000', '03', '70', 12, 6, 6, 50, 0)")
-             .arg(810 + k)
-             .arg(fretes[k]));
+  notaDeTresItensTributados(QStringLiteral("0"), {QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("NULL")});
   ScriptedMessages script;
   editor()->atualizaDadosCustoMedioUnitario();
   EXPECT_EQ(script.verify(), QString());
@@ -393,6 +401,42 @@ TEST_F(ItensTest, TheUnitCostPassLeavesTheTotalsAndTaxLinesOfAllItsItems) {
   EXPECT_EQ(linhas(), depoisDoPasse);
   EXPECT_NE(depoisDoPasse.left(2), QStringLiteral("0/"));
   EXPECT_EQ(total, QStringLiteral("110"));
+}
+
+// The pass's post keeps the cost the pass just computed only for a row its check finds as the pass
+// left it: each stored cost is what a post of the row on its own computes, and a value changed after
+// the pass's computation is costed again by the check.
+TEST_F(ItensTest, TheUnitCostPassStoresWhatAPostOfEachRowComputesAndAChangedRowIsCostedAgain) {
+  // Two items without a use (the check gives them "C") and one with it; a stale unit cost on each.
+  notaDeTresItensTributados(QStringLiteral("9.99"), {QStringLiteral("NULL"), QStringLiteral("NULL"), QStringLiteral("'C'")});
+  const auto custos = [this] {
+    return scalar(QStringLiteral("SELECT LISTAGG(TO_CHAR(VALOR_UNITARIO, 'FM0.00') || ':' || UTILIZACAO, ' ') WITHIN GROUP (ORDER BY SEQUENCIAL_ITEM_ENTRADA)"
+                                 " FROM ZORDA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 80"));
+  };
+  {
+    ScriptedMessages script;
+    editor()->atualizaDadosCustoMedioUnitario();
+    EXPECT_EQ(script.verify(), QString());
+  }
+  // The goods and the row's freight over the 100 units in stock (no tax credited).
+  EXPECT_EQ(custos(), QStringLiteral("0.52:C 0.53:C 0.55:C"));
+  // Each row posted on its own: its check computes the cost again and finds the same.
+  ScriptedMessages script;
+  for (itens().first(); !itens().eof(); itens().next()) {
+    itens().edit();
+    EXPECT_EQ(posta(), QString());
+  }
+  EXPECT_EQ(custos(), QStringLiteral("0.52:C 0.53:C 0.55:C"));
+  // The pass's result held for the first row, whose freight then changes before the post.
+  ASSERT_TRUE(itens().locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 810));
+  itens().edit();
+  editor()->recalculaValorUnitarioItem();
+  editor()->custoDoPasse = editor()->retratoDoCusto();
+  f("VALOR_FRETE").setAsFloat(20);
+  EXPECT_EQ(posta(), QString());
+  EXPECT_TRUE(editor()->custoDoPasse.empty());
+  EXPECT_EQ(custos(), QStringLiteral("0.70:C 0.53:C 0.55:C"));
+  EXPECT_EQ(script.verify(), QString());
 }
 
 // An item refused in the middle of the unit-cost pass: the error reaches the caller, and the item grid
