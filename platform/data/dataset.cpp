@@ -2,6 +2,7 @@
 
 #include "platform/data/datasource.h"
 #include "platform/data/filterexpression.h"
+#include "platform/data/rowdate.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -114,6 +115,8 @@ enum Kind : unsigned char {
   kLatin1,   // up to 23 Latin-1 letters in the slot, the count in its last byte
   kUtf16,    // up to 11 UTF-16 units in the slot, the count in its last byte
   kBoxed,    // any other QVariant, on its own
+  kRowDate,  // a stored date as the driver read it (RowDate), made into its QDateTime when read
+  kRowDay,   // the same for a date field: the day at midnight
 };
 
 constexpr int kLatin1Max = kSlot - 1;
@@ -233,6 +236,8 @@ QVariant DataSet::RowValues::at(int i) const {
     case kUtf16:
       return QString(reinterpret_cast<const QChar*>(slot), qsizetype(slot[kSlot - 1]));
     case kBoxed: return **reinterpret_cast<QVariant* const*>(slot);
+    case kRowDate:
+    case kRowDay: return localDateTime(*reinterpret_cast<const ora::DateTimeUs*>(slot), Kind(block_[i]) == kRowDay);
   }
   return {};
 }
@@ -304,7 +309,13 @@ void DataSet::RowValues::store(int i, const QVariant& v, bool unshared) {
         k = kText;
         break;
       }
-      default: break;
+      default:
+        if (type == QMetaType::fromType<RowDate>().iface()) {
+          const RowDate& d = *static_cast<const RowDate*>(v.constData());
+          new (slot) ora::DateTimeUs(d.us);
+          k = d.dateOnly ? kRowDay : kRowDate;
+        }
+        break;
     }
   }
   if (k == kBoxed)

@@ -221,7 +221,7 @@ void Query::doOpen() {
       Row& r = appendFetchedRow();
       // The row starts with every value unset: a NULL column leaves its value as it is.
       for (const Slot& s : fetch) {
-        QVariant v = result_->value(s.column, s.type);
+        QVariant v = result_->rowValue(s.column, s.type);
         if (v.isValid())
           r.values.set(s.field, std::move(v));
       }

@@ -5,12 +5,15 @@
 #include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
+#include "platform/engine/value.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
 #include <cstring>
+#include <ctime>
 #include <limits>
+#include <vector>
 
 using namespace zorda::data;
 using namespace zorda::data::testing;
@@ -167,6 +170,88 @@ TEST_F(RowValuesTest, SortedAndFilteredRowsKeepTheirValues) {
   expectRow(kLinhas[3]);
   q->setFiltered(false);
   expectAll();
+}
+
+// A stored date read into a row reads back as the engine's local date and time (a date field's at
+// midnight), the same date the engine makes of it, also in a zone with summer time: the hour its start
+// skips, the hour its end repeats (its wall time either of the two instants, as the C library answers)
+// and the times around them; and so again as an edit's old value and after a reopen into the room the
+// rows before left.
+TEST_F(RowValuesTest, AStoredDateReadsBackAsTheEnginesLocalDateInADateAndADateTimeField) {
+  struct Zona {
+    QByteArray antes = qgetenv("TZ");
+    bool tinha = qEnvironmentVariableIsSet("TZ");
+    Zona() {
+      qputenv("TZ", ":America/Sao_Paulo");
+      tzset();
+    }
+    ~Zona() {
+      if (tinha)
+        qputenv("TZ", antes);
+      else
+        qunsetenv("TZ");
+      tzset();
+    }
+  } zona;
+  struct Hora {
+    const char* quando;
+    bool repetida;  // in the hour that the end of summer time repeats
+  };
+  const Hora horas[] = {{"2018-11-03 23:30:00", false}, {"2018-11-04 00:30:00", false}, {"2018-11-04 01:30:00", false},
+                        {"2019-02-16 22:59:59", false}, {"2019-02-16 23:30:00", true},  {"2019-02-17 00:00:00", false},
+                        {"2024-02-29 12:00:01", false}, {"1970-01-01 00:00:00", false}};
+  conn->execute(QStringLiteral("CREATE TABLE T_HORA (ID NUMBER(10), QUANDO DATE)"));
+  std::vector<ora::DateTimeUs> instantes;
+  for (int i = 0; i < int(std::size(horas)); ++i) {
+    ora::DateTimeUs us = 0;
+    ASSERT_TRUE(ora::parseIsoText(QLatin1String(horas[i].quando), us));
+    instantes.push_back(us);
+    conn->execute(QStringLiteral("INSERT INTO T_HORA (ID, QUANDO) VALUES (%1, TO_DATE('%2', 'YYYY-MM-DD HH24:MI:SS'))")
+                      .arg(i)
+                      .arg(QLatin1String(horas[i].quando)));
+  }
+  const auto confere = [](const QVariant& lida, const QDateTime& esperada, bool repetida) {
+    ASSERT_EQ(lida.typeId(), QMetaType::QDateTime);
+    const QDateTime d = lida.toDateTime();
+    EXPECT_EQ(d.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(d.isValid(), esperada.isValid());
+    EXPECT_EQ(d.date(), esperada.date());
+    EXPECT_EQ(d.time(), esperada.time());
+    EXPECT_EQ(d.toString(Qt::ISODate), esperada.toString(Qt::ISODate));
+    if (!repetida) {
+      EXPECT_EQ(d.offsetFromUtc(), esperada.offsetFromUtc());
+      EXPECT_EQ(d, esperada);
+    }
+  };
+  Query hora(conn.get());
+  hora.sql().setText(QStringLiteral("SELECT ID, QUANDO FROM T_HORA ORDER BY ID"));
+  hora.setCachedUpdates(true);
+  Query dia(conn.get());
+  dia.sql().setText(hora.sql().text());
+  dia.addField(FieldType::Integer, QStringLiteral("ID"));
+  dia.addField(FieldType::Date, QStringLiteral("QUANDO"));
+  for (int vez = 0; vez < 2; ++vez) {
+    hora.close();
+    hora.open();
+    dia.close();
+    dia.open();
+    ASSERT_EQ(hora.recordCount(), int(instantes.size()));
+    ASSERT_EQ(dia.recordCount(), int(instantes.size()));
+    for (size_t i = 0; i < instantes.size(); ++i, hora.next(), dia.next()) {
+      SCOPED_TRACE(horas[i].quando);
+      const QDateTime esperada = ora::toQDateTime(instantes[i]);
+      QDateTime meiaNoite = esperada;
+      meiaNoite.setTime(QTime(0, 0));
+      confere(hora.fieldByName(QStringLiteral("QUANDO")).value(), esperada, horas[i].repetida);
+      confere(dia.fieldByName(QStringLiteral("QUANDO")).value(), meiaNoite, false);
+      // Changed in the cache, the date read stays the old value.
+      hora.edit();
+      hora.fieldByName(QStringLiteral("QUANDO")).setValue(QDateTime(QDate(2030, 1, 2), QTime(3, 4)));
+      hora.post();
+      confere(hora.fieldByName(QStringLiteral("QUANDO")).oldValue(), esperada, horas[i].repetida);
+    }
+    hora.cancelUpdates();
+  }
 }
 
 // The block of slots itself, for every kind of value a field or a handler may leave in a row.
