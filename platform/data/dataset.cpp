@@ -173,6 +173,12 @@ DataSet::RowValues::~RowValues() {
   ::operator delete(block_, std::align_val_t(8));
 }
 
+void DataSet::RowValues::prefetch() const {
+  if (block_)
+    for (size_t b = 0, n = kindBytes(room_) + size_t(room_) * kSlot; b < n; b += 64)
+      __builtin_prefetch(block_ + b, 1);
+}
+
 size_t DataSet::RowValues::allocatedBytes() const { return room_ ? kindBytes(room_) + size_t(room_) * kSlot : 0; }
 
 void DataSet::RowValues::resize(int n) {
@@ -1556,7 +1562,15 @@ void DataSet::keepSpareRows() {
   spare_.clear();
   spare_.reserve(rows_.size());
   size_t bytes = 0;
-  for (auto& r : rows_) {
+  const size_t n = rows_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The rows lie wherever the allocator put them, and a long list's are long out of the caches: the
+    // walk asks for the rows a few ahead while it releases this one's values.
+    if (i + 8 < n)
+      __builtin_prefetch(rows_[i + 8].get(), 1);
+    if (i + 4 < n)
+      rows_[i + 4]->values.prefetch();
+    auto& r = rows_[i];
     r->values.clear();
     r->old.clear();
     bytes += sizeof(Row) + kAllocatorHead + sizeof(std::unique_ptr<Row>);
@@ -1578,6 +1592,12 @@ DataSet::Row& DataSet::appendFetchedRow() {
     rows_.push_back(std::move(spare_.back()));
     spare_.pop_back();
     *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
+    // The next rows read take the spare rows after this one: asked for now, they are at hand by then.
+    const size_t n = spare_.size();
+    if (n >= 2)
+      __builtin_prefetch(spare_[n - 2].get(), 1);
+    if (n >= 1)
+      spare_[n - 1]->values.prefetch();
   }
   Row& r = *rows_.back();
   r.values.resize(int(fields_.size()));
