@@ -106,7 +106,7 @@ QVariant fromEngineValue(const ora::Value& v, FieldType as) {
 
 }  // namespace
 
-class EngineResult : public Result {
+class EngineResult final : public Result {
  public:
   EngineResult(EngineDriver& d, ora::Session& s) : driver_(&d), session_(&s) { d.live_.push_back(this); }
   ~EngineResult() override {
@@ -196,7 +196,19 @@ class EngineResult : public Result {
     return engineCall([&] { return stmt_->next(); });
   }
 
-  QVariant value(int column, FieldType as) const override {
+  QVariant value(int column, FieldType as) const override { return valueOf(column, as); }
+
+  // A stored date read for a row stays the instant it is until the row's value is read.
+  QVariant rowValue(int column, FieldType as) const override {
+    if (!stmt_ || (as != FieldType::Date && as != FieldType::DateTime))
+      return valueOf(column, as);
+    const ora::Value v = stmt_->value(column);
+    if (v.type() == ora::Value::Type::Date)
+      return QVariant::fromValue(RowDate{v.asDate(), as == FieldType::Date});
+    return fromEngineValue(v, as);
+  }
+
+  QVariant valueOf(int column, FieldType as) const {
     if (!stmt_)
       return {};
     const ora::Value v = stmt_->value(column);
@@ -205,16 +217,6 @@ class EngineResult : public Result {
       return numberText(column, v);
     if ((as == FieldType::Date || as == FieldType::DateTime) && v.type() == T::Date)
       return dateOf(column, v.asDate(), as);
-    return fromEngineValue(v, as);
-  }
-
-  // A stored date read for a row stays the instant it is until the row's value is read.
-  QVariant rowValue(int column, FieldType as) const override {
-    if (!stmt_ || (as != FieldType::Date && as != FieldType::DateTime))
-      return value(column, as);
-    const ora::Value v = stmt_->value(column);
-    if (v.type() == ora::Value::Type::Date)
-      return QVariant::fromValue(RowDate{v.asDate(), as == FieldType::Date});
     return fromEngineValue(v, as);
   }
 
