@@ -196,19 +196,7 @@ class EngineResult final : public Result {
     return engineCall([&] { return stmt_->next(); });
   }
 
-  QVariant value(int column, FieldType as) const override { return valueOf(column, as); }
-
-  // A stored date read for a row stays the instant it is until the row's value is read.
-  QVariant rowValue(int column, FieldType as) const override {
-    if (!stmt_ || (as != FieldType::Date && as != FieldType::DateTime))
-      return valueOf(column, as);
-    const ora::Value v = stmt_->value(column);
-    if (v.type() == ora::Value::Type::Date)
-      return QVariant::fromValue(RowDate{v.asDate(), as == FieldType::Date});
-    return fromEngineValue(v, as);
-  }
-
-  QVariant valueOf(int column, FieldType as) const {
+  QVariant value(int column, FieldType as) const override {
     if (!stmt_)
       return {};
     const ora::Value v = stmt_->value(column);
@@ -217,6 +205,16 @@ class EngineResult final : public Result {
       return numberText(column, v);
     if ((as == FieldType::Date || as == FieldType::DateTime) && v.type() == T::Date)
       return dateOf(column, v.asDate(), as);
+    return fromEngineValue(v, as);
+  }
+
+  // A stored date read for a row stays the instant it is until the row's value is read.
+  QVariant rowValue(int column, FieldType as) const override {
+    if (!stmt_ || (as != FieldType::Date && as != FieldType::DateTime))
+      return value(column, as);
+    const ora::Value v = stmt_->value(column);
+    if (v.type() == ora::Value::Type::Date)
+      return QVariant::fromValue(RowDate{v.asDate(), as == FieldType::Date});
     return fromEngineValue(v, as);
   }
 
