@@ -115,7 +115,7 @@ enum Kind : unsigned char {
   kLatin1,   // up to 23 Latin-1 letters in the slot, the count in its last byte
   kUtf16,    // up to 11 UTF-16 units in the slot, the count in its last byte
   kBoxed,    // any other QVariant, on its own
-  kRowDate,  // a stored date as the driver read it (RowDate), made into its QDateTime when read
+  kRowDate,  // a stored date as the driver read it (RowDate), made into its QDateTime (kDateTime) when first read
   kRowDay,   // the same for a date field: the day at midnight
 };
 
@@ -126,6 +126,19 @@ static_assert(sizeof(QString) <= kSlot && sizeof(QDateTime) <= kSlot && sizeof(Q
               sizeof(QTime) <= kSlot && sizeof(QVariant*) <= kSlot);
 
 size_t kindBytes(int room) { return (size_t(room) + 7) & ~size_t(7); }
+
+// A stored date kept as the engine's instant becomes its local date and time at its first reading and
+// stays that one: within the hour that the end of summer time repeats, the C library makes either of
+// the two instants of a wall time (whichever its last conversion suggests), and a date read twice, or
+// sought by what was read, must be the same date.
+const QDateTime& madeDate(std::byte& kind, std::byte* slot) {
+  if (Kind(kind) == kRowDate || Kind(kind) == kRowDay) {
+    const QDateTime made = localDateTime(*reinterpret_cast<const ora::DateTimeUs*>(slot), Kind(kind) == kRowDay);
+    new (slot) QDateTime(made);
+    kind = std::byte(kDateTime);
+  }
+  return *reinterpret_cast<const QDateTime*>(slot);
+}
 
 }  // namespace
 
@@ -142,8 +155,11 @@ DataSet::RowValues& DataSet::RowValues::operator=(const RowValues& o) {
   clear();
   resize(o.count_);
   for (int i = 0; i < o.count_; ++i) {
+    std::byte* from = o.block_ + kindBytes(o.room_) + size_t(i) * kSlot;
+    // A copy (an edit's buffer, the values as read) holds the same date as the row it was made of.
+    if (const Kind r = Kind(o.block_[i]); r == kRowDate || r == kRowDay)
+      madeDate(o.block_[i], from);
     const Kind k = Kind(o.block_[i]);
-    const std::byte* from = o.block_ + kindBytes(o.room_) + size_t(i) * kSlot;
     void* to = block_ + kindBytes(room_) + size_t(i) * kSlot;
     switch (k) {
       case kNull: continue;
@@ -243,7 +259,7 @@ QVariant DataSet::RowValues::at(int i) const {
       return QString(reinterpret_cast<const QChar*>(slot), qsizetype(slot[kSlot - 1]));
     case kBoxed: return **reinterpret_cast<QVariant* const*>(slot);
     case kRowDate:
-    case kRowDay: return localDateTime(*reinterpret_cast<const ora::DateTimeUs*>(slot), Kind(block_[i]) == kRowDay);
+    case kRowDay: return madeDate(block_[i], block_ + kindBytes(room_) + size_t(i) * kSlot);
   }
   return {};
 }

@@ -4,7 +4,7 @@
 // code a list's other work has pushed out of the caches), and a list of times of changes, each new,
 // made one per row while the user waits for the list. A driver may hand a date read for a row as the
 // instant it read instead (Result::rowValue); the row keeps that instant in its slot and makes the
-// date each time its value is read, the same QDateTime the driver would have made.
+// date when its value is first read, the same QDateTime the driver would have made, and keeps it.
 
 #include "platform/data/zorda_data_export.h"
 #include "platform/engine/value.h"

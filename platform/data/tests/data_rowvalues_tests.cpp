@@ -254,6 +254,51 @@ TEST_F(RowValuesTest, AStoredDateReadsBackAsTheEnginesLocalDateInADateAndADateTi
   }
 }
 
+// A time in the hour that the end of summer time repeats is one of two instants. Whichever the row's
+// date becomes, it stays that one: read again after other rows' dates, it is the same date, and a
+// search for the date read from the row finds the row.
+TEST_F(RowValuesTest, ADateInTheRepeatedHourReadsBackAsTheSameInstantAndALocateFindsItsRow) {
+  struct Zona {
+    QByteArray antes = qgetenv("TZ");
+    bool tinha = qEnvironmentVariableIsSet("TZ");
+    Zona() {
+      qputenv("TZ", ":America/Sao_Paulo");
+      tzset();
+    }
+    ~Zona() {
+      if (tinha)
+        qputenv("TZ", antes);
+      else
+        qunsetenv("TZ");
+      tzset();
+    }
+  } zona;
+  conn->execute(QStringLiteral("CREATE TABLE T_HORA (ID NUMBER(10), QUANDO DATE)"));
+  // The repeated hour, a day of summer time and a day after it.
+  for (const auto& [id, quando] : {std::pair{1, "2019-02-16 23:30:00"}, {2, "2019-01-10 12:00:00"}, {3, "2019-03-10 12:00:00"}})
+    conn->execute(QStringLiteral("INSERT INTO T_HORA (ID, QUANDO) VALUES (%1, TO_DATE('%2', 'YYYY-MM-DD HH24:MI:SS'))")
+                      .arg(id)
+                      .arg(QLatin1String(quando)));
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, QUANDO FROM T_HORA ORDER BY ID"));
+  q.open();
+  Field& quando = q.fieldByName(QStringLiteral("QUANDO"));
+  const QDateTime lida = quando.asDateTime();
+  for (int volta = 0; volta < 4; ++volta) {
+    SCOPED_TRACE(volta);
+    // Other rows' dates read in between, of either offset.
+    for (int passo = 0; passo <= volta % 2 + 1; ++passo)
+      q.next(), (void)quando.asDateTime();
+    q.first();
+    EXPECT_EQ(quando.asDateTime(), lida);
+    EXPECT_EQ(quando.asDateTime().offsetFromUtc(), lida.offsetFromUtc());
+    q.last();
+    (void)quando.asDateTime();
+    ASSERT_TRUE(q.locate(QStringLiteral("QUANDO"), lida));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+  }
+}
+
 // The block of slots itself, for every kind of value a field or a handler may leave in a row.
 struct Slots : MemTable {
   using DataSet::RowValues;
