@@ -44,6 +44,23 @@ QDateTime dataDe(const Linha& l) {
   return l.data ? QDateTime::fromString(QString::fromLatin1(l.data), QStringLiteral("dd/MM/yyyy HH:mm")) : QDateTime();
 }
 
+// Brazil's zone with its summer times, for the life of a test; the zone before it afterwards.
+struct ZonaDeSaoPaulo {
+  QByteArray antes = qgetenv("TZ");
+  bool tinha = qEnvironmentVariableIsSet("TZ");
+  ZonaDeSaoPaulo() {
+    qputenv("TZ", ":America/Sao_Paulo");
+    tzset();
+  }
+  ~ZonaDeSaoPaulo() {
+    if (tinha)
+      qputenv("TZ", antes);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+};
+
 class RowValuesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -178,21 +195,7 @@ TEST_F(RowValuesTest, SortedAndFilteredRowsKeepTheirValues) {
 // and the times around them; and so again as an edit's old value and after a reopen into the room the
 // rows before left.
 TEST_F(RowValuesTest, AStoredDateReadsBackAsTheEnginesLocalDateInADateAndADateTimeField) {
-  struct Zona {
-    QByteArray antes = qgetenv("TZ");
-    bool tinha = qEnvironmentVariableIsSet("TZ");
-    Zona() {
-      qputenv("TZ", ":America/Sao_Paulo");
-      tzset();
-    }
-    ~Zona() {
-      if (tinha)
-        qputenv("TZ", antes);
-      else
-        qunsetenv("TZ");
-      tzset();
-    }
-  } zona;
+  const ZonaDeSaoPaulo zona;
   struct Hora {
     const char* quando;
     bool repetida;  // in the hour that the end of summer time repeats
@@ -258,21 +261,7 @@ TEST_F(RowValuesTest, AStoredDateReadsBackAsTheEnginesLocalDateInADateAndADateTi
 // date becomes, it stays that one: read again after other rows' dates, it is the same date, and a
 // search for the date read from the row finds the row.
 TEST_F(RowValuesTest, ADateInTheRepeatedHourReadsBackAsTheSameInstantAndALocateFindsItsRow) {
-  struct Zona {
-    QByteArray antes = qgetenv("TZ");
-    bool tinha = qEnvironmentVariableIsSet("TZ");
-    Zona() {
-      qputenv("TZ", ":America/Sao_Paulo");
-      tzset();
-    }
-    ~Zona() {
-      if (tinha)
-        qputenv("TZ", antes);
-      else
-        qunsetenv("TZ");
-      tzset();
-    }
-  } zona;
+  const ZonaDeSaoPaulo zona;
   conn->execute(QStringLiteral("CREATE TABLE T_HORA (ID NUMBER(10), QUANDO DATE)"));
   // The repeated hour, a day of summer time and a day after it.
   for (const auto& [id, quando] : {std::pair{1, "2019-02-16 23:30:00"}, {2, "2019-01-10 12:00:00"}, {3, "2019-03-10 12:00:00"}})
