@@ -258,8 +258,8 @@ TEST_F(RowValuesTest, AStoredDateReadsBackAsTheEnginesLocalDateInADateAndADateTi
 }
 
 // A time in the hour that the end of summer time repeats is one of two instants. Whichever the row's
-// date becomes, it stays that one: read again after other rows' dates, it is the same date, and a
-// search for the date read from the row finds the row.
+// date becomes, it stays that one: read again after other rows' dates, it is the same date, a search
+// for the date read from the row finds the row, and a cancelled edit leaves the date it showed.
 TEST_F(RowValuesTest, ADateInTheRepeatedHourReadsBackAsTheSameInstantAndALocateFindsItsRow) {
   const ZonaDeSaoPaulo zona;
   conn->execute(QStringLiteral("CREATE TABLE T_HORA (ID NUMBER(10), QUANDO DATE)"));
@@ -270,6 +270,7 @@ TEST_F(RowValuesTest, ADateInTheRepeatedHourReadsBackAsTheSameInstantAndALocateF
                       .arg(QLatin1String(quando)));
   Query q(conn.get());
   q.sql().setText(QStringLiteral("SELECT ID, QUANDO FROM T_HORA ORDER BY ID"));
+  q.setCachedUpdates(true);
   q.open();
   Field& quando = q.fieldByName(QStringLiteral("QUANDO"));
   const QDateTime lida = quando.asDateTime();
@@ -285,6 +286,20 @@ TEST_F(RowValuesTest, ADateInTheRepeatedHourReadsBackAsTheSameInstantAndALocateF
     (void)quando.asDateTime();
     ASSERT_TRUE(q.locate(QStringLiteral("QUANDO"), lida));
     EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+  }
+  // An edit begun before the date was ever read, then cancelled: the row keeps the date the edit showed.
+  for (const char* depois : {"2019-01-10 12:00:00", "2019-03-10 12:00:00"}) {
+    SCOPED_TRACE(depois);
+    q.close();
+    q.open();
+    q.edit();
+    const QDateTime editada = quando.asDateTime();
+    ora::DateTimeUs outra = 0;
+    ASSERT_TRUE(ora::parseIsoText(QLatin1String(depois), outra));
+    (void)ora::toQDateTime(outra);  // another screen's date made in between
+    q.cancel();
+    EXPECT_EQ(quando.asDateTime(), editada);
+    EXPECT_EQ(quando.asDateTime().offsetFromUtc(), editada.offsetFromUtc());
   }
 }
 
