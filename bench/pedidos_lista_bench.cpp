@@ -11,6 +11,7 @@
 
 #include "bench/host.h"
 #include "bench/linhassqlite.h"
+#include "bench/plano.h"
 #include "bench/program.h"
 #include "bench/sessaohost.h"
 #include "bench/summary.h"
@@ -42,13 +43,26 @@ using zorda::bench::SummaryReporter;
 constexpr int kPedidos = 3000;
 constexpr int kCarregaveis = 1000;
 constexpr int kImpressos = 200;
+constexpr int kItens = kImpressos * 20 + (kPedidos - kImpressos) * 3;
 const QString kChave2 = QStringLiteral(" AND EXISTS (SELECT 1 FROM ZORDA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
 
 // A statement prepared on the engine session's own connection, with the names of its parameters.
 struct Bruto {
   sqlite3_stmt* st = nullptr;
   QStringList nomes;
-  // Binds every parameter by name (absent: NULL) and steps the statement to its end.
+  // Binds every parameter by name (absent: NULL) and steps the statement to its end. Each run stands
+  // inside a cursor of the session's own, opened and closed untimed, as each opening of a screen's
+  // query is a top-level statement of its own: what the package stand-ins remember lives as long.
+  int executa(benchmark::State& state, zorda::bench::CursorDaSessao& cursor, const std::map<QString, qint64>& valores) {
+    state.PauseTiming();
+    cursor.abre();
+    state.ResumeTiming();
+    const int rows = executa(valores);
+    state.PauseTiming();
+    cursor.fecha();
+    state.ResumeTiming();
+    return rows;
+  }
   int executa(const std::map<QString, qint64>& valores) {
     sqlite3_reset(st);
     for (int i = 0; i < nomes.size(); ++i) {
@@ -71,6 +85,7 @@ struct Plant {
   std::unique_ptr<ora::Session> owner;
   zorda::data::Query lista, itens, carregaveis;
   Bruto listaBruta, itensBrutos, carregaveisBrutos, impressaoPedidos, impressaoItens;
+  std::unique_ptr<zorda::bench::CursorDaSessao> cursor;
   zorda::sales::orders::TF_DigitacaoPedidoParametroRelatorio* dialogo = nullptr;
 
   Plant() {
@@ -108,6 +123,7 @@ struct Plant {
     auto& es = ora::EngineSession::of(*zorda::bench::sessaoDoHost(host));
     impressaoPedidos = bruto(es, dialogo->Q_Pedidos.sql().text());
     impressaoItens = bruto(es, dialogo->Q_ItemPedido.sql().text());
+    cursor = std::make_unique<zorda::bench::CursorDaSessao>(*zorda::bench::sessaoDoHost(host));
   }
   ~Plant() {
     for (Bruto* b : {&listaBruta, &itensBrutos, &carregaveisBrutos, &impressaoPedidos, &impressaoItens})
@@ -126,7 +142,11 @@ struct Plant {
     const auto t = es.translate(texto);
     Bruto b;
     b.nomes = t->parameterNames;
-    sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &b.st, nullptr);
+    // The session makes its copy of a temporary table (ZORDA.CLAUSULA_IN) at a statement's first run;
+    // raw text prepared before that would fail and step nothing.
+    es.ensureTemporaryTables(t->temporaryTables);
+    if (sqlite3_prepare_v2(es.connection(), t->sqlite.back().toUtf8().constData(), -1, &b.st, nullptr) != SQLITE_OK)
+      qFatal("baseline statement not prepared: %s", sqlite3_errmsg(es.connection()));
     return b;
   }
   // The baselines step on the host's own session, as the screens run (same connection, NLS and company).
@@ -210,17 +230,19 @@ void BM_ListaPedidos(benchmark::State& state) {
     p.itens.open();
     benchmark::DoNotOptimize(p.itens.recordCount());
   }
-  if (p.lista.recordCount() != kPedidos) state.SkipWithError("wrong order count");
+  if (p.lista.recordCount() != kPedidos || p.itens.recordCount() != kItens) state.SkipWithError("wrong order or item count");
 }
 
 void BM_ListaPedidosSqlite(benchmark::State& state) {
   Plant& p = plant();
-  int rows = 0;
+  int rows = 0, itens = 0;
   for (auto _ : state) {
-    rows = p.listaBruta.executa(Plant::valores());
-    p.itensBrutos.executa(Plant::valores());
+    rows = p.listaBruta.executa(state, *p.cursor, Plant::valores());
+    itens = p.itensBrutos.executa(state, *p.cursor, Plant::valores());
   }
   state.counters["rows"] = double(rows);
+  state.counters["items"] = double(itens);
+  if (itens != kItens) state.SkipWithError("wrong item count");
 }
 
 void BM_PedidosCarregaveis(benchmark::State& state) {
@@ -237,7 +259,7 @@ void BM_PedidosCarregaveisSqlite(benchmark::State& state) {
   Plant& p = plant();
   int rows = 0;
   for (auto _ : state)
-    rows = p.carregaveisBrutos.executa(Plant::valores());
+    rows = p.carregaveisBrutos.executa(state, *p.cursor, Plant::valores());
   state.counters["rows"] = double(rows);
 }
 
@@ -258,9 +280,9 @@ void BM_ImpressaoMatricialSqlite(benchmark::State& state) {
   Plant& p = plant();
   int rows = 0;
   for (auto _ : state) {
-    p.impressaoPedidos.executa(Plant::valores());
+    p.impressaoPedidos.executa(state, *p.cursor, Plant::valores());
     for (qint64 pedido = 1; pedido <= kImpressos; ++pedido)
-      rows = p.impressaoItens.executa({{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
+      rows = p.impressaoItens.executa(state, *p.cursor, {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
   }
   state.counters["rows"] = double(rows);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/data/datasource.h"
 #include "platform/data/filterexpression.h"
+#include "platform/data/rowdate.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -114,6 +115,8 @@ enum Kind : unsigned char {
   kLatin1,   // up to 23 Latin-1 letters in the slot, the count in its last byte
   kUtf16,    // up to 11 UTF-16 units in the slot, the count in its last byte
   kBoxed,    // any other QVariant, on its own
+  kRowDate,  // a stored date as the driver read it (RowDate), made into its QDateTime (kDateTime) when first read
+  kRowDay,   // the same for a date field: the day at midnight
 };
 
 constexpr int kLatin1Max = kSlot - 1;
@@ -123,6 +126,19 @@ static_assert(sizeof(QString) <= kSlot && sizeof(QDateTime) <= kSlot && sizeof(Q
               sizeof(QTime) <= kSlot && sizeof(QVariant*) <= kSlot);
 
 size_t kindBytes(int room) { return (size_t(room) + 7) & ~size_t(7); }
+
+// A stored date kept as the engine's instant becomes its local date and time at its first reading and
+// stays that one: within the hour that the end of summer time repeats, the C library makes either of
+// the two instants of a wall time (whichever its last conversion suggests), and a date read twice, or
+// sought by what was read, must be the same date.
+const QDateTime& madeDate(std::byte& kind, std::byte* slot) {
+  if (Kind(kind) == kRowDate || Kind(kind) == kRowDay) {
+    const QDateTime made = localDateTime(*reinterpret_cast<const ora::DateTimeUs*>(slot), Kind(kind) == kRowDay);
+    new (slot) QDateTime(made);
+    kind = std::byte(kDateTime);
+  }
+  return *reinterpret_cast<const QDateTime*>(slot);
+}
 
 }  // namespace
 
@@ -139,8 +155,11 @@ DataSet::RowValues& DataSet::RowValues::operator=(const RowValues& o) {
   clear();
   resize(o.count_);
   for (int i = 0; i < o.count_; ++i) {
+    std::byte* from = o.block_ + kindBytes(o.room_) + size_t(i) * kSlot;
+    // A copy (an edit's buffer, the values as read) holds the same date as the row it was made of.
+    if (const Kind r = Kind(o.block_[i]); r == kRowDate || r == kRowDay)
+      madeDate(o.block_[i], from);
     const Kind k = Kind(o.block_[i]);
-    const std::byte* from = o.block_ + kindBytes(o.room_) + size_t(i) * kSlot;
     void* to = block_ + kindBytes(room_) + size_t(i) * kSlot;
     switch (k) {
       case kNull: continue;
@@ -168,6 +187,12 @@ DataSet::RowValues& DataSet::RowValues::operator=(RowValues&& o) noexcept {
 DataSet::RowValues::~RowValues() {
   clear();
   ::operator delete(block_, std::align_val_t(8));
+}
+
+void DataSet::RowValues::prefetch() const {
+  if (block_)
+    for (size_t b = 0, n = kindBytes(room_) + size_t(room_) * kSlot; b < n; b += 64)
+      __builtin_prefetch(block_ + b, 1);
 }
 
 size_t DataSet::RowValues::allocatedBytes() const { return room_ ? kindBytes(room_) + size_t(room_) * kSlot : 0; }
@@ -233,6 +258,8 @@ QVariant DataSet::RowValues::at(int i) const {
     case kUtf16:
       return QString(reinterpret_cast<const QChar*>(slot), qsizetype(slot[kSlot - 1]));
     case kBoxed: return **reinterpret_cast<QVariant* const*>(slot);
+    case kRowDate:
+    case kRowDay: return madeDate(block_[i], block_ + kindBytes(room_) + size_t(i) * kSlot);
   }
   return {};
 }
@@ -304,7 +331,13 @@ void DataSet::RowValues::store(int i, const QVariant& v, bool unshared) {
         k = kText;
         break;
       }
-      default: break;
+      default:
+        if (type == QMetaType::fromType<RowDate>().iface()) {
+          const RowDate& d = *static_cast<const RowDate*>(v.constData());
+          new (slot) ora::DateTimeUs(d.us);
+          k = d.dateOnly ? kRowDay : kRowDate;
+        }
+        break;
     }
   }
   if (k == kBoxed)
@@ -1548,7 +1581,15 @@ void DataSet::keepSpareRows() {
   spare_.clear();
   spare_.reserve(rows_.size());
   size_t bytes = 0;
-  for (auto& r : rows_) {
+  const size_t n = rows_.size();
+  for (size_t i = 0; i < n; ++i) {
+    // The rows lie wherever the allocator put them, and a long list's are long out of the caches: the
+    // walk asks for the rows a few ahead while it releases this one's values.
+    if (i + 8 < n)
+      __builtin_prefetch(rows_[i + 8].get(), 1);
+    if (i + 4 < n)
+      rows_[i + 4]->values.prefetch();
+    auto& r = rows_[i];
     r->values.clear();
     r->old.clear();
     bytes += sizeof(Row) + kAllocatorHead + sizeof(std::unique_ptr<Row>);
@@ -1570,6 +1611,12 @@ DataSet::Row& DataSet::appendFetchedRow() {
     rows_.push_back(std::move(spare_.back()));
     spare_.pop_back();
     *rows_.back() = Row{std::move(rows_.back()->values), std::move(rows_.back()->old)};
+    // The next rows read take the spare rows after this one: asked for now, they are at hand by then.
+    const size_t n = spare_.size();
+    if (n >= 2)
+      __builtin_prefetch(spare_[n - 2].get(), 1);
+    if (n >= 1)
+      spare_[n - 1]->values.prefetch();
   }
   Row& r = *rows_.back();
   r.values.resize(int(fields_.size()));

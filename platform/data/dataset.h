@@ -226,6 +226,7 @@ class ZORDA_DATA_EXPORT DataSet {
     // Every value released, the room kept for the next row read into it.
     void clear();
     size_t allocatedBytes() const;
+    void prefetch() const;  // asks the memory for the block, which a long walk over rows reads soon
     QVariant at(int i) const;  // null outside the values
     bool isNull(int i) const;  // no value, or a value marked null
     void set(int i, const QVariant& v);

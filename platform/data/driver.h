@@ -40,6 +40,9 @@ class ZORDA_DATA_EXPORT Result {
   virtual bool next() = 0;
   // The current row's column as the field type stores it (see convertValue).
   virtual QVariant value(int column, FieldType as) const = 0;
+  // The same value as a fetched row keeps it: a driver may hand a date back as the instant it read
+  // (rowdate.h), which the row turns into the date when the value is read. Nobody else sees it.
+  virtual QVariant rowValue(int column, FieldType as) const { return value(column, as); }
   virtual qint64 rowsAffected() const = 0;
   // After execute(): what a block left in an OUT or IN OUT parameter.
   virtual QVariant outValue(int param) const = 0;

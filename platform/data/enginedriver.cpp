@@ -2,6 +2,7 @@
 
 #include "platform/data/connectionregistry.h"
 #include "platform/data/dataerror.h"
+#include "platform/data/rowdate.h"
 #include "platform/engine/catalog.h"
 #include "platform/engine/engine.h"
 
@@ -59,12 +60,7 @@ ora::Value toEngineValue(const BindValue& b) {
 }
 
 // A stored date as the local date and time the fields hold (a Date field at midnight).
-QDateTime localDateTime(ora::DateTimeUs us, FieldType as) {
-  QDateTime dt = ora::toQDateTime(us);
-  if (as == FieldType::Date)
-    dt.setTime(QTime(0, 0));
-  return dt;
-}
+QDateTime localDateTime(ora::DateTimeUs us, FieldType as) { return zorda::data::localDateTime(us, as == FieldType::Date); }
 
 QVariant fromEngineValue(const ora::Value& v, FieldType as) {
   using T = ora::Value::Type;
@@ -110,7 +106,7 @@ QVariant fromEngineValue(const ora::Value& v, FieldType as) {
 
 }  // namespace
 
-class EngineResult : public Result {
+class EngineResult final : public Result {
  public:
   EngineResult(EngineDriver& d, ora::Session& s) : driver_(&d), session_(&s) { d.live_.push_back(this); }
   ~EngineResult() override {
@@ -209,6 +205,16 @@ class EngineResult : public Result {
       return numberText(column, v);
     if ((as == FieldType::Date || as == FieldType::DateTime) && v.type() == T::Date)
       return dateOf(column, v.asDate(), as);
+    return fromEngineValue(v, as);
+  }
+
+  // A stored date read for a row stays the instant it is until the row's value is read.
+  QVariant rowValue(int column, FieldType as) const override {
+    if (!stmt_ || (as != FieldType::Date && as != FieldType::DateTime))
+      return value(column, as);
+    const ora::Value v = stmt_->value(column);
+    if (v.type() == ora::Value::Type::Date)
+      return QVariant::fromValue(RowDate{v.asDate(), as == FieldType::Date});
     return fromEngineValue(v, as);
   }
 

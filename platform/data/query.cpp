@@ -211,17 +211,20 @@ void Query::doOpen() {
     int field;
     int column;
     FieldType type;
+    bool date;
   };
   std::vector<Slot> fetch;
   for (Field* f : fields())
     if (f->fieldKind() == FieldKind::Data && fieldColumn(*f) >= 0)
-      fetch.push_back({f->index(), fieldColumn(*f), f->dataType()});
+      fetch.push_back({f->index(), fieldColumn(*f), f->dataType(),
+                       f->dataType() == FieldType::Date || f->dataType() == FieldType::DateTime});
   try {
     while (result_->next()) {
       Row& r = appendFetchedRow();
       // The row starts with every value unset: a NULL column leaves its value as it is.
       for (const Slot& s : fetch) {
-        QVariant v = result_->value(s.column, s.type);
+        // A date may stay the instant read until the row's value is read (Result::rowValue).
+        QVariant v = s.date ? result_->rowValue(s.column, s.type) : result_->value(s.column, s.type);
         if (v.isValid())
           r.values.set(s.field, std::move(v));
       }

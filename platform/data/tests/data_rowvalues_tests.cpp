@@ -5,12 +5,15 @@
 #include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
+#include "platform/engine/value.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
 #include <cstring>
+#include <ctime>
 #include <limits>
+#include <vector>
 
 using namespace zorda::data;
 using namespace zorda::data::testing;
@@ -40,6 +43,23 @@ QString nomeDe(const Linha& l) { return l.nome ? QString::fromUtf8(l.nome) : QSt
 QDateTime dataDe(const Linha& l) {
   return l.data ? QDateTime::fromString(QString::fromLatin1(l.data), QStringLiteral("dd/MM/yyyy HH:mm")) : QDateTime();
 }
+
+// Brazil's zone with its summer times, for the life of a test; the zone before it afterwards.
+struct ZonaDeSaoPaulo {
+  QByteArray antes = qgetenv("TZ");
+  bool tinha = qEnvironmentVariableIsSet("TZ");
+  ZonaDeSaoPaulo() {
+    qputenv("TZ", ":America/Sao_Paulo");
+    tzset();
+  }
+  ~ZonaDeSaoPaulo() {
+    if (tinha)
+      qputenv("TZ", antes);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+};
 
 class RowValuesTest : public ::testing::Test {
  protected:
@@ -167,6 +187,120 @@ TEST_F(RowValuesTest, SortedAndFilteredRowsKeepTheirValues) {
   expectRow(kLinhas[3]);
   q->setFiltered(false);
   expectAll();
+}
+
+// A stored date read into a row reads back as the engine's local date and time (a date field's at
+// midnight), the same date the engine makes of it, also in a zone with summer time: the hour its start
+// skips, the hour its end repeats (its wall time either of the two instants, as the C library answers)
+// and the times around them; and so again as an edit's old value and after a reopen into the room the
+// rows before left.
+TEST_F(RowValuesTest, AStoredDateReadsBackAsTheEnginesLocalDateInADateAndADateTimeField) {
+  const ZonaDeSaoPaulo zona;
+  struct Hora {
+    const char* quando;
+    bool repetida;  // in the hour that the end of summer time repeats
+  };
+  const Hora horas[] = {{"2018-11-03 23:30:00", false}, {"2018-11-04 00:30:00", false}, {"2018-11-04 01:30:00", false},
+                        {"2019-02-16 22:59:59", false}, {"2019-02-16 23:30:00", true},  {"2019-02-17 00:00:00", false},
+                        {"2024-02-29 12:00:01", false}, {"1970-01-01 00:00:00", false}};
+  conn->execute(QStringLiteral("CREATE TABLE T_HORA (ID NUMBER(10), QUANDO DATE)"));
+  std::vector<ora::DateTimeUs> instantes;
+  for (int i = 0; i < int(std::size(horas)); ++i) {
+    ora::DateTimeUs us = 0;
+    ASSERT_TRUE(ora::parseIsoText(QLatin1String(horas[i].quando), us));
+    instantes.push_back(us);
+    conn->execute(QStringLiteral("INSERT INTO T_HORA (ID, QUANDO) VALUES (%1, TO_DATE('%2', 'YYYY-MM-DD HH24:MI:SS'))")
+                      .arg(i)
+                      .arg(QLatin1String(horas[i].quando)));
+  }
+  const auto confere = [](const QVariant& lida, const QDateTime& esperada, bool repetida) {
+    ASSERT_EQ(lida.typeId(), QMetaType::QDateTime);
+    const QDateTime d = lida.toDateTime();
+    EXPECT_EQ(d.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(d.isValid(), esperada.isValid());
+    EXPECT_EQ(d.date(), esperada.date());
+    EXPECT_EQ(d.time(), esperada.time());
+    EXPECT_EQ(d.toString(Qt::ISODate), esperada.toString(Qt::ISODate));
+    if (!repetida) {
+      EXPECT_EQ(d.offsetFromUtc(), esperada.offsetFromUtc());
+      EXPECT_EQ(d, esperada);
+    }
+  };
+  Query hora(conn.get());
+  hora.sql().setText(QStringLiteral("SELECT ID, QUANDO FROM T_HORA ORDER BY ID"));
+  hora.setCachedUpdates(true);
+  Query dia(conn.get());
+  dia.sql().setText(hora.sql().text());
+  dia.addField(FieldType::Integer, QStringLiteral("ID"));
+  dia.addField(FieldType::Date, QStringLiteral("QUANDO"));
+  for (int vez = 0; vez < 2; ++vez) {
+    hora.close();
+    hora.open();
+    dia.close();
+    dia.open();
+    ASSERT_EQ(hora.recordCount(), int(instantes.size()));
+    ASSERT_EQ(dia.recordCount(), int(instantes.size()));
+    for (size_t i = 0; i < instantes.size(); ++i, hora.next(), dia.next()) {
+      SCOPED_TRACE(horas[i].quando);
+      const QDateTime esperada = ora::toQDateTime(instantes[i]);
+      QDateTime meiaNoite = esperada;
+      meiaNoite.setTime(QTime(0, 0));
+      confere(hora.fieldByName(QStringLiteral("QUANDO")).value(), esperada, horas[i].repetida);
+      confere(dia.fieldByName(QStringLiteral("QUANDO")).value(), meiaNoite, false);
+      // Changed in the cache, the date read stays the old value.
+      hora.edit();
+      hora.fieldByName(QStringLiteral("QUANDO")).setValue(QDateTime(QDate(2030, 1, 2), QTime(3, 4)));
+      hora.post();
+      confere(hora.fieldByName(QStringLiteral("QUANDO")).oldValue(), esperada, horas[i].repetida);
+    }
+    hora.cancelUpdates();
+  }
+}
+
+// A time in the hour that the end of summer time repeats is one of two instants. Whichever the row's
+// date becomes, it stays that one: read again after other rows' dates, it is the same date, a search
+// for the date read from the row finds the row, and a cancelled edit leaves the date it showed.
+TEST_F(RowValuesTest, ADateInTheRepeatedHourReadsBackAsTheSameInstantAndALocateFindsItsRow) {
+  const ZonaDeSaoPaulo zona;
+  conn->execute(QStringLiteral("CREATE TABLE T_HORA (ID NUMBER(10), QUANDO DATE)"));
+  // The repeated hour, a day of summer time and a day after it.
+  for (const auto& [id, quando] : {std::pair{1, "2019-02-16 23:30:00"}, {2, "2019-01-10 12:00:00"}, {3, "2019-03-10 12:00:00"}})
+    conn->execute(QStringLiteral("INSERT INTO T_HORA (ID, QUANDO) VALUES (%1, TO_DATE('%2', 'YYYY-MM-DD HH24:MI:SS'))")
+                      .arg(id)
+                      .arg(QLatin1String(quando)));
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT ID, QUANDO FROM T_HORA ORDER BY ID"));
+  q.setCachedUpdates(true);
+  q.open();
+  Field& quando = q.fieldByName(QStringLiteral("QUANDO"));
+  const QDateTime lida = quando.asDateTime();
+  for (int volta = 0; volta < 4; ++volta) {
+    SCOPED_TRACE(volta);
+    // Other rows' dates read in between, of either offset.
+    for (int passo = 0; passo <= volta % 2 + 1; ++passo)
+      q.next(), (void)quando.asDateTime();
+    q.first();
+    EXPECT_EQ(quando.asDateTime(), lida);
+    EXPECT_EQ(quando.asDateTime().offsetFromUtc(), lida.offsetFromUtc());
+    q.last();
+    (void)quando.asDateTime();
+    ASSERT_TRUE(q.locate(QStringLiteral("QUANDO"), lida));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("ID")).asInteger(), 1);
+  }
+  // An edit begun before the date was ever read, then cancelled: the row keeps the date the edit showed.
+  for (const char* depois : {"2019-01-10 12:00:00", "2019-03-10 12:00:00"}) {
+    SCOPED_TRACE(depois);
+    q.close();
+    q.open();
+    q.edit();
+    const QDateTime editada = quando.asDateTime();
+    ora::DateTimeUs outra = 0;
+    ASSERT_TRUE(ora::parseIsoText(QLatin1String(depois), outra));
+    (void)ora::toQDateTime(outra);  // another screen's date made in between
+    q.cancel();
+    EXPECT_EQ(quando.asDateTime(), editada);
+    EXPECT_EQ(quando.asDateTime().offsetFromUtc(), editada.offsetFromUtc());
+  }
 }
 
 // The block of slots itself, for every kind of value a field or a handler may leave in a row.
