@@ -9,6 +9,7 @@
 // GerarBem (a row being inserted) or atualizaDadosBemPatrimonio (a row being changed).
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
@@ -39,7 +40,7 @@ const QString kMenuPatrimonio = QStringLiteral("background-color: #f0f0f0");
 QString valorDaParcela(double credito, double parcelas) {
   const ora::Exact valor =
       ora::Exact::fromNumber(credito).dividedBy(ora::Exact::fromNumber(parcelas), 3, ora::Rounding::HalfUp);
-  return QString::number(valor.toDouble(), 'f', 3);
+  return zorda::data::formatDecimal(valor, QStringLiteral("0.000"), QLatin1Char('.'), QChar());
 }
 const QString kBrancoPatrimonio = QStringLiteral("background-color: white");
 

@@ -8,6 +8,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/storedproc.h"
+#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
@@ -458,7 +459,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TF_Nota_Entra
                                     {{"NOTA", chave}, {"TITULO", titulo}});
         MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano + QStringLiteral("/") + numero +
                        QStringLiteral(" incluído automaticamente.\rTítulo: ") + numeroTitulo + QStringLiteral(" Valor Compensado: ") +
-                       QString::number(usado->field(0).asFloat(), 'f', 2).replace(u'.', u','),
+                       usado->field(0).asCurrency().format(QStringLiteral("0.00")),
                    TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       }
     }

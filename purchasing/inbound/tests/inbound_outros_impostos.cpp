@@ -98,6 +98,10 @@ TEST_F(OutrosImpostosTest, FormatoDaBase) {
   EXPECT_EQ(FormataBaseOutroImposto(100.004), QStringLiteral("100.004"));
   EXPECT_EQ(FormataBaseOutroImposto(0.5), QStringLiteral(".50"));
   EXPECT_EQ(FormataBaseOutroImposto(1234.5678901234), QStringLiteral("1234.5678901234"));
+  // Written from the decimal the NUMBER holds, not from its binary form.
+  EXPECT_EQ(FormataBaseOutroImposto(12345678.91), QStringLiteral("12345678.91"));
+  EXPECT_EQ(FormataBaseOutroImposto(987654321.57), QStringLiteral("987654321.57"));
+  EXPECT_EQ(FormataBaseOutroImposto(-1000.10), QStringLiteral("-1000.10"));
 }
 
 TEST_F(OutrosImpostosTest, ObservacaoPadrao) {

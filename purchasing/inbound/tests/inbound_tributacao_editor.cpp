@@ -174,6 +174,22 @@ TEST_F(TributacaoEditorTest, IpiAndIssFollowTheirSituationRateAndBase) {
   });
 }
 
+TEST_F(TributacaoEditorTest, TheIssValueIsTheExactProductOfRateAndBase) {
+  struct Caso {
+    double base, aliquota, valor;
+  };
+  // Bases whose binary form lies below their decimal: the product is taken on the decimals, unrounded.
+  const Caso casos[] = {{4.35, 7, 0.3045}, {1.13, 5, 0.0565}, {1.14, 5, 0.057}, {2.01, 3, 0.0603}, {1000.10, 2.5, 25.0025}};
+  abre({}, ", VALOR_IPI, DESPESAS_ACESSORIAS|, 5, 0");
+  modifica([this, &casos](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    for (const Caso& c : casos) {
+      digita(e->DBEdit58, c.base);
+      digita(e->DBEdit59, c.aliquota);
+      EXPECT_EQ(v("VALOR_ISS"), c.valor) << c.base << " " << c.aliquota;
+    }
+  });
+}
+
 namespace {
 class IpiIvaTest : public TributacaoEditorTest {
  public:
