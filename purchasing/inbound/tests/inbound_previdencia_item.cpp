@@ -4,6 +4,7 @@
 // without type and service, and the suspension processes written at once by their dialog.
 #include "inboundtest.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/engine/exact.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
@@ -212,7 +213,9 @@ TEST_F(PrevidenciaItemTest, SwitchingOnFillsAZeroBase) {
           EXPECT_FALSE(e->chkLiberaRetencaoPrincipal->isEnabled());
           e->chkPossuiContribuicao->click();
           EXPECT_DOUBLE_EQ(valor("PREV_POSSUI_CONTRIBUICAO"), 1);
-          EXPECT_EQ(valor("PREV_BASE_CALCULO"), c.esperado) << c.naoConsidera << c.base << c.mercadoria;
+          // The decimal the row stores.
+          EXPECT_EQ(ora::Exact::fromNumber(valor("PREV_BASE_CALCULO")).toString(), ora::Exact::fromNumber(c.esperado).toString())
+              << c.naoConsidera << c.base << c.mercadoria;
           EXPECT_TRUE(e->edtPrevBaseCalculo->isEnabled());
           EXPECT_FALSE(e->edtPrevBaseCalculo->isReadOnly());
           EXPECT_TRUE(e->edtPrincipalAliq->isReadOnly());
