@@ -364,11 +364,11 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
                            {"ID", d.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS")).value()}});
   const zorda::data::Currency somaExata =
       (q->field(0).asCurrency() + zorda::data::Currency::fromNumber(valor(&d.fieldByName(QStringLiteral("VALOR_RATEIO"))))).rounded(2, zorda::data::Currency::Rounding::HalfUp);
-  const double soma = somaExata.toDouble();
-  const double total = campoNota("VALOR_TOTAL").asFloat();
-  if (somaExata > campoNota("VALOR_TOTAL").asCurrency().rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
-    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + QString::number(soma) +
-                   QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + QString::number(total) + QStringLiteral("! Por Favor Verifique!"),
+  const zorda::data::Currency total = campoNota("VALOR_TOTAL").asCurrency();
+  if (somaExata > total.rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
+    // Both in the plain number format, every digit of the decimal (a six-digit form would show 1.23457e+06).
+    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + somaExata.toString() +
+                   QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + total.toString() + QStringLiteral("! Por Favor Verifique!"),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }
