@@ -78,7 +78,9 @@ void supplierPay(const char* procedimento, double id) {
 
 QString legivel(const std::exception& e) { return zorda::framework::RetornaMensagemPkg(exceptionText(e)); }
 
-QString valor(zorda::data::Currency v) { return v.format(QStringLiteral("#,##0.00")); }
+QString valor(zorda::data::Currency v) {
+  return v.format(QStringLiteral("#,##0.00"));
+}
 
 }  // namespace
 

@@ -24,7 +24,8 @@ double codigoPais(const QVariant& pais) {
 
 QString FormataBaseOutroImposto(double valor) {
   // "#.00########" over the decimal the NUMBER holds (its binary form would show 12345678.9100000001).
-  return zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("#.00########"), QLatin1Char('.'), QChar());
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("#.00########"), QLatin1Char('.'),
+                                    QChar());
 }
 
 bool TipoImpostoValido(double tipoImposto, const QVariant& pais, bool frete, double categoria) {

@@ -64,7 +64,9 @@ double BaseCalculoIss(const ComposicaoBase& c) {
   return (x(c.mercadoria) + x(c.despesas) - (c.semDesconto ? ora::Exact() : x(c.desconto))).toDouble();
 }
 
-double ValorIss(double aliquota, double base) { return porCento(x(aliquota) * x(base)).toDouble(); }
+double ValorIss(double aliquota, double base) {
+  return porCento(x(aliquota) * x(base)).toDouble();
+}
 
 // ---- PIS/COFINS ----
 

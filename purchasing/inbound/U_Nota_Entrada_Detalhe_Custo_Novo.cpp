@@ -2,13 +2,13 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include "platform/data/currency.h"
 #include <QVBoxLayout>
 
 namespace zorda::purchasing::inbound {

@@ -1056,7 +1056,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TComponent*) {
   if (parcela == 0 || !edtValorParcela->isVisibleTo(pnlCiap)) {
     const double n = campo("NUMERO_PARCELA_CIAP_BEM");
     // The quotient of the decimals, as the NUMBER nearest to it.
-    parcela = n != 0 ? ora::Exact::fromNumber(campo("VALOR_BASE_CIAP_BEM")).dividedBy(ora::Exact::fromNumber(n), 18, ora::Rounding::HalfEven).toDouble()
+    parcela = n != 0 ? ora::Exact::fromNumber(campo("VALOR_BASE_CIAP_BEM"))
+                           .dividedBy(ora::Exact::fromNumber(n), 18, ora::Rounding::HalfEven)
+                           .toDouble()
                      : 0;
     edtValorParcela->setText(n != 0 ? valorDaParcela(campo("VALOR_BASE_CIAP_BEM"), n) : QStringLiteral("0.000"));
   }

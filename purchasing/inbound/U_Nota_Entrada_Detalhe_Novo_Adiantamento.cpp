@@ -1,13 +1,12 @@
 // The header's reimbursement of an advance surplus: the advance and contract titles of the supplier's
 // group and the company's group tied to the invoice, what is left of them after the invoice and their
 // open reimbursements, by the company's mode ("N" none, "P" asked, any other at once).
+#include "framework/U_ZORDA.h"
 #include "platform/data/currency.h"
 #include "platform/engine/exact.h"
-#include "framework/U_ZORDA.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
-
 
 namespace zorda::purchasing::inbound {
 
@@ -47,7 +46,9 @@ constexpr const char* kRessarcimento = R"(SELECT /*PRG #1754*/ X.*, SUM(X.SALDO_
 ORDER BY X.SEQUENCIAL_TITULO_PAGAR)";
 
 // "#,###,##0.00" over the decimal the NUMBER holds.
-QString dinheiro(double v) { return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("#,###,##0.00")); }
+QString dinheiro(double v) {
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("#,###,##0.00"));
+}
 
 }  // namespace
 

@@ -367,8 +367,9 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
   const zorda::data::Currency total = campoNota("VALOR_TOTAL").asCurrency();
   if (somaExata > total.rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
     // Both in the plain number format, every digit of the decimal (a six-digit form would show 1.23457e+06).
-    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + somaExata.toString() +
-                   QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + total.toString() + QStringLiteral("! Por Favor Verifique!"),
+    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") +
+                   somaExata.toString() + QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + total.toString() +
+                   QStringLiteral("! Por Favor Verifique!"),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }

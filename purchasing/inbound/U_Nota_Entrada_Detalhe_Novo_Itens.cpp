@@ -9,15 +9,15 @@
 #include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
-#include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/stylesheet.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/TributacaoItemEntrada.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
 #include <vector>
@@ -442,8 +442,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
   if (!(daNota("DESCONTOS") <= ora::Exact() || daNota("TOTAL_PRODUTOS") + daNota("VALOR_SERVICO") <= ora::Exact()))
     valor -= x("DESCONTO_NOTA");
   valor += x("VALOR_FRETE") + x("DESPESAS_ACESSORIAS");
-  if (v("VALOR_ICMS_ST") <= 0)
-    valor += x("VALOR_ICMS_ST_RETIDO");
+  if (v("VALOR_ICMS_ST") <= 0) valor += x("VALOR_ICMS_ST_RETIDO");
   const QString item = v("VALOR_TOTAL") != 0 ? zorda::data::formatDecimal(valor, formato) : QString();
   // 3.
   const QString rateio = zorda::printing::formatNumber(distribuido, formato);

@@ -30,7 +30,9 @@ constexpr const char* kGeraItensOrdem =
 
 // The product of value and rate read at a NUMBER's digits, shown to the cent half away from zero
 // (1.13 at 0.5 is 0.565: 0,57, where its binary form showed 0,56).
-QString dinheiro(double v) { return zorda::data::formatDecimal(ora::Exact::fromComputed(v), QStringLiteral("#,##0.00")); }
+QString dinheiro(double v) {
+  return zorda::data::formatDecimal(ora::Exact::fromComputed(v), QStringLiteral("#,##0.00"));
+}
 
 }  // namespace
 

@@ -497,7 +497,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit() {
   edtDataVencimento->setDate(q.field(0).asDateTime().date());
   edtDataVencimentoVazia = false;
   NumeroTitulo = q.field(1).asString();
-  txtValor->setCaption(zorda::data::formatDecimal(ora::Exact::fromNumber(q.field(2).asFloat()), QStringLiteral("#,##0.00")));
+  txtValor->setCaption(
+      zorda::data::formatDecimal(ora::Exact::fromNumber(q.field(2).asFloat()), QStringLiteral("#,##0.00")));
   if (const auto& entrega = EntregaNotaImportadaRegistrada(); entrega && entrega->NumeroTituloContrato)
     entrega->NumeroTituloContrato(NumeroTitulo);
 }

@@ -277,7 +277,9 @@ void TF_GerarFrete::FormShow(TComponent* Sender) {
     // package unrounded (the field shows it to the cent), or a heavy load would miss cents: the exact
     // quotient of the decimals, as the NUMBER nearest to it.
     valorToneladaAutomatico_ =
-        somaPeso > ora::Exact() ? (somaFrete * ora::Exact::fromInteger(1000)).dividedBy(somaPeso, 20, ora::Rounding::HalfEven).toDouble() : 0;
+        somaPeso > ora::Exact()
+            ? (somaFrete * ora::Exact::fromInteger(1000)).dividedBy(somaPeso, 20, ora::Rounding::HalfEven).toDouble()
+            : 0;
     NumEdit6->setValue(valorToneladaAutomatico_);
     pedidos->first();
     if (!pedidos->isEmpty()) {

@@ -255,13 +255,16 @@ TEST_F(DocumentosTest, RateioAcimaDaNotaEscreveOsDecimais) {
   adiciona([&](ScriptedMessages& script) {
     dialogo().nota_entrada_relacionada = 1702;
     linha("VALOR_RATEIO").setAsFloat(1234567.9);
-    grava(script, QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 1234567.9 ultrapassou o valor da "
-                                 "nota Fiscal R$ 1234567.89! Por Favor Verifique!"));
+    grava(script,
+          QStringLiteral(
+              "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 1234567.9 ultrapassou o valor da "
+              "nota Fiscal R$ 1234567.89! Por Favor Verifique!"));
     linha("VALOR_RATEIO").setAsFloat(12345.67);
     grava(script);
   });
-  EXPECT_EQ(scalar("SELECT SUM(VALOR_RATEIO) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1708"),
-            QStringLiteral("12345,67"));
+  EXPECT_EQ(
+      scalar("SELECT SUM(VALOR_RATEIO) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1708"),
+      QStringLiteral("12345,67"));
   q().cancel();
 }
 

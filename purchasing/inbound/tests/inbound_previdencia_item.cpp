@@ -2,8 +2,8 @@
 // gross revenue, tax types limited to other categories, a released retention kept while the other
 // is recomputed, the base filled on switching the retention on, negative totals, the save refused
 // without type and service, and the suspension processes written at once by their dialog.
-#include "inboundtest.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "inboundtest.h"
 #include "platform/engine/exact.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Processos.h"
@@ -214,7 +214,8 @@ TEST_F(PrevidenciaItemTest, SwitchingOnFillsAZeroBase) {
           e->chkPossuiContribuicao->click();
           EXPECT_DOUBLE_EQ(valor("PREV_POSSUI_CONTRIBUICAO"), 1);
           // The decimal the row stores.
-          EXPECT_EQ(ora::Exact::fromNumber(valor("PREV_BASE_CALCULO")).toString(), ora::Exact::fromNumber(c.esperado).toString())
+          EXPECT_EQ(ora::Exact::fromNumber(valor("PREV_BASE_CALCULO")).toString(),
+                    ora::Exact::fromNumber(c.esperado).toString())
               << c.naoConsidera << c.base << c.mercadoria;
           EXPECT_TRUE(e->edtPrevBaseCalculo->isEnabled());
           EXPECT_FALSE(e->edtPrevBaseCalculo->isReadOnly());
@@ -227,10 +228,14 @@ TEST_F(PrevidenciaItemTest, SwitchingOnFillsAZeroBase) {
           EXPECT_FALSE(e->chkLiberaRetencaoPrincipal->isEnabled());
           EXPECT_DOUBLE_EQ(valor("PREV_BASE_CALCULO"), c.esperado);
         },
-        {QStringLiteral("PREV_POSSUI_CONTRIBUICAO=0"), QStringLiteral("NAO_CONSIDERA_DESCONTO=") + QLatin1String(c.naoConsidera),
-         QStringLiteral("PREV_BASE_CALCULO=") + QLatin1String(c.base), QStringLiteral("VALOR_MERCADORIA=") + QLatin1String(c.mercadoria),
-         QStringLiteral("DESPESAS_ACESSORIAS=") + QLatin1String(c.despesas), QStringLiteral("DESCONTO_NOTA=") + QLatin1String(c.desconto)},
-        {QStringLiteral("TOTAL_PRODUTOS=") + QLatin1String(c.mercadoria), QStringLiteral("DESPESAS_ACESSORIAS=") + QLatin1String(c.despesas),
+        {QStringLiteral("PREV_POSSUI_CONTRIBUICAO=0"),
+         QStringLiteral("NAO_CONSIDERA_DESCONTO=") + QLatin1String(c.naoConsidera),
+         QStringLiteral("PREV_BASE_CALCULO=") + QLatin1String(c.base),
+         QStringLiteral("VALOR_MERCADORIA=") + QLatin1String(c.mercadoria),
+         QStringLiteral("DESPESAS_ACESSORIAS=") + QLatin1String(c.despesas),
+         QStringLiteral("DESCONTO_NOTA=") + QLatin1String(c.desconto)},
+        {QStringLiteral("TOTAL_PRODUTOS=") + QLatin1String(c.mercadoria),
+         QStringLiteral("DESPESAS_ACESSORIAS=") + QLatin1String(c.despesas),
          QStringLiteral("DESCONTOS=") + QLatin1String(c.desconto)});
   }
 }

@@ -181,14 +181,16 @@ TEST_F(TributacaoEditorTest, TheIssValueIsTheExactProductOfRateAndBase) {
     const char* valor;
   };
   // Bases whose binary form lies below their decimal: the product is taken on the decimals, unrounded.
-  const Caso casos[] = {{4.35, 7, "0.3045"}, {1.13, 5, "0.0565"}, {1.14, 5, "0.057"}, {2.01, 3, "0.0603"}, {1000.10, 2.5, "25.0025"}};
+  const Caso casos[] = {
+      {4.35, 7, "0.3045"}, {1.13, 5, "0.0565"}, {1.14, 5, "0.057"}, {2.01, 3, "0.0603"}, {1000.10, 2.5, "25.0025"}};
   abre({}, ", VALOR_IPI, DESPESAS_ACESSORIAS|, 5, 0");
   modifica([this, &casos](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
     for (const Caso& c : casos) {
       digita(e->DBEdit58, c.base);
       digita(e->DBEdit59, c.aliquota);
       // The decimal the row stores.
-      EXPECT_EQ(ora::Exact::fromNumber(v("VALOR_ISS")).toString(), QLatin1String(c.valor)) << c.base << " " << c.aliquota;
+      EXPECT_EQ(ora::Exact::fromNumber(v("VALOR_ISS")).toString(), QLatin1String(c.valor))
+          << c.base << " " << c.aliquota;
     }
   });
 }
