@@ -42,6 +42,10 @@ QString valorDaParcela(double credito, double parcelas) {
       ora::Exact::fromNumber(credito).dividedBy(ora::Exact::fromNumber(parcelas), 3, ora::Rounding::HalfUp);
   return zorda::data::formatDecimal(valor, QStringLiteral("0.000"), QLatin1Char('.'), QChar());
 }
+// The useful life in years of an annual rate: 100 over the rate's decimal, as the NUMBER nearest to it.
+double vidaUtil(double taxa) {
+  return ora::Exact::fromInteger(100).dividedBy(ora::Exact::fromNumber(taxa), 18, ora::Rounding::HalfEven).toDouble();
+}
 const QString kBrancoPatrimonio = QStringLiteral("background-color: white");
 
 constexpr const char* kSeriePlaca = R"(SELECT /*PRG #1757*/ ROWNUM SEQ, X.* FROM (
@@ -823,7 +827,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TComponent*) {
   pcPatrimonio->setPageVisible(tsDepreciacao, true);
   if (taxa != 0) {
     poe("TAXA_DEPRECIACAO_BEM", taxa);
-    poe("VIDA_UTIL_BEM", 100 / taxa);
+    poe("VIDA_UTIL_BEM", vidaUtil(taxa));
   }
   habilitaEdit(DBEdit27, taxa == 0);
   habilitaEdit(DBEdit31, taxa == 0);
@@ -832,7 +836,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TComponent*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit31Exit(TComponent*) {
   if (!editando()) return;
   const double taxa = campo("TAXA_DEPRECIACAO_BEM");
-  poe("VIDA_UTIL_BEM", taxa != 0 ? 100 / taxa : 0);
+  poe("VIDA_UTIL_BEM", taxa != 0 ? vidaUtil(taxa) : 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit25Exit(TComponent*) {
