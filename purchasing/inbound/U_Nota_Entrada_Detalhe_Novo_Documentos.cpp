@@ -366,9 +366,12 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
       (q->field(0).asCurrency() + zorda::data::Currency::fromNumber(valor(&d.fieldByName(QStringLiteral("VALOR_RATEIO"))))).rounded(2, zorda::data::Currency::Rounding::HalfUp);
   const zorda::data::Currency total = campoNota("VALOR_TOTAL").asCurrency();
   if (somaExata > total.rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
-    // Both in the plain number format, every digit of the decimal (a six-digit form would show 1.23457e+06).
-    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") +
-                   somaExata.toString() + QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + total.toString() +
+    // Both in the general number form of the workstation: every digit of the decimal, its decimal
+    // separator, no grouping (100,01; 1234567,9).
+    const QChar separador = MainTable->settings().decimalSeparator;
+    const auto geral = [separador](zorda::data::Currency v) { return v.format(QString(), separador, QChar()); };
+    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + geral(somaExata) +
+                   QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + geral(total) +
                    QStringLiteral("! Por Favor Verifique!"),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
