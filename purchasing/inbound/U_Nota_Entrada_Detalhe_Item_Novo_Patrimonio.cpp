@@ -876,7 +876,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
                       valorBaseCiapOld == valorBaseCiapNew && Custo_medio_unit_old == Custo_medio_unit_new;
   if (campo("VALOR_BASE_DEPRECIACAO_BEM") != 0 && iguais)
     return;
-  poe("VALOR_BASE_DEPRECIACAO_BEM", campo("VALOR_UNITARIO") - campo("VALOR_BASE_CIAP_BEM"));
+  // The unit cost less the unit credit on their decimals, not rounded.
+  poe("VALOR_BASE_DEPRECIACAO_BEM",
+      (ora::Exact::fromNumber(campo("VALOR_UNITARIO")) - ora::Exact::fromNumber(campo("VALOR_BASE_CIAP_BEM"))).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TComponent*) {

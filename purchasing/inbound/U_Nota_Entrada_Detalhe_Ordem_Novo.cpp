@@ -28,10 +28,10 @@ constexpr const char* kAberta = R"(O.ENVIADA = 1 AND O.APROVADO = 'S' AND O.DATA
 constexpr const char* kGeraItensOrdem =
     "BEGIN\n zorda_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota, :ano, :ordem);\n  COMMIT; \nEND;";
 
-// The product of value and rate read at a NUMBER's digits, shown to the cent half away from zero
-// (1.13 at 0.5 is 0.565: 0,57, where its binary form showed 0,56).
+// The product of value and rate as the NUMBER the query returns, every digit of it, shown to the cent
+// half away from zero (1.13 at 0.5 is 0.565: 0,57, where its binary form showed 0,56).
 QString dinheiro(double v) {
-  return zorda::data::formatDecimal(ora::Exact::fromComputed(v), QStringLiteral("#,##0.00"));
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("#,##0.00"));
 }
 
 }  // namespace
