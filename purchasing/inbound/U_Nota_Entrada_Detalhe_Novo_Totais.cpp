@@ -236,7 +236,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::ItemRateioDivergente() {
                                  ->field(0)
                                  .asFloat();
   // 3.
-  return esquerda != zorda::data::formatDecimal(ora::Exact::fromComputed(distribuido), formato);
+  return esquerda != zorda::data::formatDecimal(ora::Exact::fromNumber(distribuido), formato);
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual(bool semClasse) {
