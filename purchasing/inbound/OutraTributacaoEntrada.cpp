@@ -23,9 +23,9 @@ double codigoPais(const QVariant& pais) {
 }  // namespace
 
 QString FormataBaseOutroImposto(double valor) {
-  // "#.00########" over the decimal the NUMBER holds (its binary form would show 12345678.9100000001).
-  return zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("#.00########"), QLatin1Char('.'),
-                                    QChar());
+  // "#.00########" over the decimal the NUMBER holds (its binary form would show 12345678.9100000001),
+  // with the workstation's decimal comma.
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("#.00########"));
 }
 
 bool TipoImpostoValido(double tipoImposto, const QVariant& pais, bool frete, double categoria) {
