@@ -8,7 +8,6 @@
 
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
-#include "platform/printing/displayformat.h"
 #include "sales/returns/Cielo_API_Checkout.h"
 
 #include <cmath>
@@ -79,9 +78,9 @@ void supplierPay(const char* procedimento, double id) {
 
 QString legivel(const std::exception& e) { return zorda::framework::RetornaMensagemPkg(exceptionText(e)); }
 
-QString valor(double v) { return zorda::printing::formatNumber(v, QStringLiteral("#,##0.00")); }
-
-qint64 centavos(double v) { return zorda::data::Currency::fromComputed(v, zorda::data::Currency::Rounding::HalfUp, 2).scaled() / 100; }
+QString valor(zorda::data::Currency v) {
+  return v.format(QStringLiteral("#,##0.00"));
+}
 
 }  // namespace
 
@@ -118,8 +117,8 @@ void TF_eDoc::consultarPagamentosCartao() {
     historico->first();
     const zorda::data::Field& vigencia = historico->fieldByName(QStringLiteral("VIGENCIA_AUTORIZACAO"));
     const int status = historico->fieldByName(QStringLiteral("STATUS")).asInteger();
-    const double total = vendas.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
-    const double autorizado = historico->fieldByName(QStringLiteral("VALOR")).asFloat();
+    const zorda::data::Currency total = vendas.fieldByName(QStringLiteral("VALOR_TOTAL")).asCurrency();
+    const zorda::data::Currency autorizado = historico->fieldByName(QStringLiteral("VALOR")).asCurrency();
     if (!vigencia.isNull() && zorda::framework::RetornaDataServidor() > vigencia.asDateTime()) {
       setarNFeProcessamento(id);
       exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" expirou!"), clRed);
@@ -128,7 +127,7 @@ void TF_eDoc::consultarPagamentosCartao() {
       exibirLog(QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" está com status (") +
                     historico->fieldByName(QStringLiteral("DESCRICAO_STATUS")).asString() + QStringLiteral(")"),
                 clRed);
-    } else if (centavos(total) > centavos(autorizado)) {
+    } else if (total > autorizado) {
       setarNFeProcessamento(id);
       exibirLog(QStringLiteral("O Valor da Nota Fiscal (") + valor(total) +
                     QStringLiteral(") ultrapassa o valor Pré Autorizado no Cartão de Crédito (") + valor(autorizado) + QStringLiteral(")"),

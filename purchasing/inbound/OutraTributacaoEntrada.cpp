@@ -23,12 +23,9 @@ double codigoPais(const QVariant& pais) {
 }  // namespace
 
 QString FormataBaseOutroImposto(double valor) {
-  QString t = QString::number(std::fabs(valor), 'f', 10);
-  while (t.endsWith(u'0') && t.size() - t.indexOf(u'.') > 3)
-    t.chop(1);
-  if (t.startsWith(QLatin1String("0.")))
-    t.remove(0, 1);
-  return valor < 0 ? QStringLiteral("-") + t : t;
+  // "#.00########" over the decimal the NUMBER holds (its binary form would show 12345678.9100000001),
+  // with the workstation's decimal comma.
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("#.00########"));
 }
 
 bool TipoImpostoValido(double tipoImposto, const QVariant& pais, bool frete, double categoria) {

@@ -64,6 +64,10 @@ double BaseCalculoIss(const ComposicaoBase& c) {
   return (x(c.mercadoria) + x(c.despesas) - (c.semDesconto ? ora::Exact() : x(c.desconto))).toDouble();
 }
 
+double ValorIss(double aliquota, double base) {
+  return porCento(x(aliquota) * x(base)).toDouble();
+}
+
 // ---- PIS/COFINS ----
 
 void DeduzBasesPisCofins(double bruto, double icmsDestacado, double valorPobreza, const DeducaoPisCofins& d, double& basePis,

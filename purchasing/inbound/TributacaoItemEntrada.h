@@ -27,7 +27,8 @@ double BaseCalculoIpi(const ComposicaoBase& c, int tipoTributacaoIpi);
 // IPI value: rate × base / 100 for type 1, else 0 (no rounding).
 double ValorIpi(int tipoTributacaoIpi, double aliquota, double base);
 double BaseCalculoIss(const ComposicaoBase& c);
-inline double ValorIss(double aliquota, double base) { return aliquota * base / 100; }
+// ISS value: rate × base / 100 on the decimals (no rounding).
+double ValorIss(double aliquota, double base);
 
 // ---- PIS/COFINS ----
 

@@ -2,13 +2,13 @@
 
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace zorda::purchasing::inbound {
@@ -211,7 +211,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::mostraTotais() {
   const auto texto = [&t](const char* c) {
     if (!t.isActive() || t.isEmpty())
       return QStringLiteral("0,00");
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t.fieldByName(QLatin1String(c)).asFloat(), 'f', 2);
+    return t.fieldByName(QLatin1String(c)).asCurrency().format(QStringLiteral(",0.00"));
   };
   lblDistribuido->setText(QStringLiteral("Distribuído R$ ") + texto("VALOR_DISTRIBUIDO"));
   lblADistribuir->setText(QStringLiteral("A Distribuir R$ ") + texto("A_DISTRIBUIR"));

@@ -9,6 +9,7 @@
 // GerarBem (a row being inserted) or atualizaDadosBemPatrimonio (a row being changed).
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
@@ -39,7 +40,11 @@ const QString kMenuPatrimonio = QStringLiteral("background-color: #f0f0f0");
 QString valorDaParcela(double credito, double parcelas) {
   const ora::Exact valor =
       ora::Exact::fromNumber(credito).dividedBy(ora::Exact::fromNumber(parcelas), 3, ora::Rounding::HalfUp);
-  return QString::number(valor.toDouble(), 'f', 3);
+  return zorda::data::formatDecimal(valor, QStringLiteral("0.000"), QLatin1Char('.'), QChar());
+}
+// The useful life in years of an annual rate: 100 over the rate's decimal, as the NUMBER nearest to it.
+double vidaUtil(double taxa) {
+  return ora::Exact::fromInteger(100).dividedBy(ora::Exact::fromNumber(taxa), 18, ora::Rounding::HalfEven).toDouble();
 }
 const QString kBrancoPatrimonio = QStringLiteral("background-color: white");
 
@@ -822,7 +827,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TComponent*) {
   pcPatrimonio->setPageVisible(tsDepreciacao, true);
   if (taxa != 0) {
     poe("TAXA_DEPRECIACAO_BEM", taxa);
-    poe("VIDA_UTIL_BEM", 100 / taxa);
+    poe("VIDA_UTIL_BEM", vidaUtil(taxa));
   }
   habilitaEdit(DBEdit27, taxa == 0);
   habilitaEdit(DBEdit31, taxa == 0);
@@ -831,7 +836,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit22Exit(TComponent*) {
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit31Exit(TComponent*) {
   if (!editando()) return;
   const double taxa = campo("TAXA_DEPRECIACAO_BEM");
-  poe("VIDA_UTIL_BEM", taxa != 0 ? 100 / taxa : 0);
+  poe("VIDA_UTIL_BEM", taxa != 0 ? vidaUtil(taxa) : 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit25Exit(TComponent*) {
@@ -871,7 +876,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Base_Depreciacao_Bem() {
                       valorBaseCiapOld == valorBaseCiapNew && Custo_medio_unit_old == Custo_medio_unit_new;
   if (campo("VALOR_BASE_DEPRECIACAO_BEM") != 0 && iguais)
     return;
-  poe("VALOR_BASE_DEPRECIACAO_BEM", campo("VALOR_UNITARIO") - campo("VALOR_BASE_CIAP_BEM"));
+  // The unit cost less the unit credit on their decimals, not rounded.
+  poe("VALOR_BASE_DEPRECIACAO_BEM",
+      (ora::Exact::fromNumber(campo("VALOR_UNITARIO")) - ora::Exact::fromNumber(campo("VALOR_BASE_CIAP_BEM"))).toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange(TComponent*) {
@@ -1054,7 +1061,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick(TComponent*) {
   double parcela = QString(edtValorParcela->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   if (parcela == 0 || !edtValorParcela->isVisibleTo(pnlCiap)) {
     const double n = campo("NUMERO_PARCELA_CIAP_BEM");
-    parcela = n != 0 ? campo("VALOR_BASE_CIAP_BEM") / n : 0;
+    // The quotient of the decimals, as the NUMBER nearest to it.
+    parcela = n != 0 ? ora::Exact::fromNumber(campo("VALOR_BASE_CIAP_BEM"))
+                           .dividedBy(ora::Exact::fromNumber(n), 18, ora::Rounding::HalfEven)
+                           .toDouble()
+                     : 0;
     edtValorParcela->setText(n != 0 ? valorDaParcela(campo("VALOR_BASE_CIAP_BEM"), n) : QStringLiteral("0.000"));
   }
   // 5.

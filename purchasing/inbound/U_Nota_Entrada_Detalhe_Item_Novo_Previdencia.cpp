@@ -5,6 +5,7 @@
 // processes and the totals.
 #include "framework/U_ZORDA.h"
 #include "platform/data/storedproc.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -376,8 +377,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkPossuiContribuicaoClick(TComponent*) 
   // 3. The base starts from the goods and expenses, less the invoice discount unless the item
   // ignores discounts in its taxes.
   if (ligado && campo("PREV_BASE_CALCULO") == 0) {
-    const double base = campo("VALOR_MERCADORIA") + campo("DESPESAS_ACESSORIAS");
-    poe("PREV_BASE_CALCULO", cbNaoConsideraDesconto->isChecked() ? base : base - campo("DESCONTO_NOTA"));
+    const ora::Exact base =
+        ora::Exact::fromNumber(campo("VALOR_MERCADORIA")) + ora::Exact::fromNumber(campo("DESPESAS_ACESSORIAS"));
+    poe("PREV_BASE_CALCULO",
+        (cbNaoConsideraDesconto->isChecked() ? base : base - ora::Exact::fromNumber(campo("DESCONTO_NOTA")))
+            .toDouble());
   }
   // 4.
   chkLiberaRetencaoPrincipal->setEnabled(ligado);

@@ -2,11 +2,11 @@
 // group and the company's group tied to the invoice, what is left of them after the invoice and their
 // open reimbursements, by the company's mode ("N" none, "P" asked, any other at once).
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
-
-#include <QLocale>
 
 namespace zorda::purchasing::inbound {
 
@@ -45,7 +45,10 @@ constexpr const char* kRessarcimento = R"(SELECT /*PRG #1754*/ X.*, SUM(X.SALDO_
 ) X WHERE X.SALDO_COMPENSAR > 0
 ORDER BY X.SEQUENCIAL_TITULO_PAGAR)";
 
-QString dinheiro(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+// "#,###,##0.00" over the decimal the NUMBER holds.
+QString dinheiro(double v) {
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("#,###,##0.00"));
+}
 
 }  // namespace
 

@@ -364,11 +364,15 @@ void TF_Nota_Entrada_Detalhe_Novo::validaValorRateioDocRel() {
                            {"ID", d.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_DOCUMENTOS")).value()}});
   const zorda::data::Currency somaExata =
       (q->field(0).asCurrency() + zorda::data::Currency::fromNumber(valor(&d.fieldByName(QStringLiteral("VALOR_RATEIO"))))).rounded(2, zorda::data::Currency::Rounding::HalfUp);
-  const double soma = somaExata.toDouble();
-  const double total = campoNota("VALOR_TOTAL").asFloat();
-  if (somaExata > campoNota("VALOR_TOTAL").asCurrency().rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
-    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + QString::number(soma) +
-                   QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + QString::number(total) + QStringLiteral("! Por Favor Verifique!"),
+  const zorda::data::Currency total = campoNota("VALOR_TOTAL").asCurrency();
+  if (somaExata > total.rounded(2, zorda::data::Currency::Rounding::HalfUp)) {
+    // Both in the general number form of the workstation: every digit of the decimal, its decimal
+    // separator, no grouping (100,01; 1234567,9).
+    const QChar separador = MainTable->settings().decimalSeparator;
+    const auto geral = [separador](zorda::data::Currency v) { return v.format(QString(), separador, QChar()); };
+    MessageDlg(QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ ") + geral(somaExata) +
+                   QStringLiteral(" ultrapassou o valor da nota Fiscal R$ ") + geral(total) +
+                   QStringLiteral("! Por Favor Verifique!"),
                TMsgDlgType::mtError, TMsgDlgBtn::mbOK);
     Abort();
   }

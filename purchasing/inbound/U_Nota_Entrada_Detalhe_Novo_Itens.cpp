@@ -6,17 +6,18 @@
 // The item editor's steps that belong to its tabs (CIAP instalments and assets, the batch total, the
 // situations recomputed together) are the editor's own members, called from here.
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
-#include "platform/ui/stylesheet.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/stylesheet.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/ItemEntradaDesconto.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/TributacaoItemEntrada.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
 #include "purchasing/inbound/ValidaTributacaoItemEntrada.h"
 
 #include <vector>
@@ -443,13 +444,15 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
     return true;
   }
   // 2.
-  double valor = v("VALOR_TOTAL");
-  if (!(num(&campoNota("DESCONTOS")) <= 0 || num(&campoNota("TOTAL_PRODUTOS")) + num(&campoNota("VALOR_SERVICO")) <= 0))
-    valor -= v("DESCONTO_NOTA");
-  valor += v("VALOR_FRETE") + v("DESPESAS_ACESSORIAS");
-  if (v("VALOR_ICMS_ST") <= 0)
-    valor += v("VALOR_ICMS_ST_RETIDO");
-  const QString item = v("VALOR_TOTAL") != 0 ? zorda::printing::formatNumber(valor, formato) : QString();
+  // On the decimals the columns hold.
+  const auto x = [&v](const char* c) { return ora::Exact::fromNumber(v(c)); };
+  const auto daNota = [this](const char* c) { return ora::Exact::fromNumber(num(&campoNota(c))); };
+  ora::Exact valor = x("VALOR_TOTAL");
+  if (!(daNota("DESCONTOS") <= ora::Exact() || daNota("TOTAL_PRODUTOS") + daNota("VALOR_SERVICO") <= ora::Exact()))
+    valor -= x("DESCONTO_NOTA");
+  valor += x("VALOR_FRETE") + x("DESPESAS_ACESSORIAS");
+  if (v("VALOR_ICMS_ST") <= 0) valor += x("VALOR_ICMS_ST_RETIDO");
+  const QString item = v("VALOR_TOTAL") != 0 ? zorda::data::formatDecimal(valor, formato) : QString();
   // 3.
   const QString rateio = zorda::printing::formatNumber(distribuido, formato);
   // 4. An item value that does not match is warned but posts.

@@ -5,19 +5,20 @@
 #include "finance/payables/NotaEntradaEmUso.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/storedproc.h"
 #include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
-#include "framework/DataModule_Library.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/NotaEntradaGlobais.h"
 #include "purchasing/inbound/ParcelasTransportadora.h"
+#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
-#include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -456,9 +457,10 @@ void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TF_Nota_Entra
         auto usado = consulta::abre("SELECT /*PRG #1754*/ NVL(SUM(VALOR_PAGO), 0) FROM ZORDA_MAT.VENCIMENTOS_NOTA"
                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND SEQUENCIAL_TITULO_PAGAR = :TITULO",
                                     {{"NOTA", chave}, {"TITULO", titulo}});
-        MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano + QStringLiteral("/") + numero +
-                       QStringLiteral(" incluído automaticamente.\rTítulo: ") + numeroTitulo + QStringLiteral(" Valor Compensado: ") +
-                       QString::number(usado->field(0).asFloat(), 'f', 2).replace(u'.', u','),
+        MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano +
+                       QStringLiteral("/") + numero + QStringLiteral(" incluído automaticamente.\rTítulo: ") +
+                       numeroTitulo + QStringLiteral(" Valor Compensado: ") +
+                       usado->field(0).asCurrency().format(QStringLiteral("0.00")),
                    TMsgDlgType::mtInformation, TMsgDlgBtn::mbOK);
       }
     }

@@ -7,10 +7,9 @@
 #include "framework/globallib/RateioItemEntrada.h"
 #include "platform/data/currency.h"
 #include "platform/engine/exact.h"
-#include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
-#include "purchasing/inbound/CustoUnitarioItemEntrada.h"
 #include "purchasing/inbound/ConsultaNota.h"
+#include "purchasing/inbound/CustoUnitarioItemEntrada.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo_sql.h"
@@ -221,22 +220,23 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaArredondamentoRateio(double desconto, d
 
 bool TF_Nota_Entrada_Detalhe_Novo::ItemRateioDivergente() {
   zorda::data::Query& i = Q_Item_Entrada;
-  const auto item = [&i](const char* c) { return num(i.fieldByName(QLatin1String(c))); };
-  // 1.
-  double v = item("VALOR_TOTAL");
-  if (num(campoNota("DESCONTOS")) > 0 && num(campoNota("TOTAL_PRODUTOS")) + num(campoNota("VALOR_SERVICO")) > 0)
+  const auto item = [&i](const char* c) { return ora::Exact::fromNumber(num(i.fieldByName(QLatin1String(c)))); };
+  const auto daNota = [this](const char* c) { return ora::Exact::fromNumber(num(campoNota(c))); };
+  // 1. On the decimals the columns hold.
+  ora::Exact v = item("VALOR_TOTAL");
+  if (daNota("DESCONTOS") > ora::Exact() && daNota("TOTAL_PRODUTOS") + daNota("VALOR_SERVICO") > ora::Exact())
     v -= item("DESCONTO_NOTA");
   v += item("VALOR_FRETE") + item("DESPESAS_ACESSORIAS");
   // 2.
   const QString formato = QStringLiteral("##,###,###,##0.00");
-  const QString esquerda = item("VALOR_TOTAL") != 0 ? zorda::printing::formatNumber(v, formato) : QString();
+  const QString esquerda = !item("VALOR_TOTAL").isZero() ? zorda::data::formatDecimal(v, formato) : QString();
   const double distribuido = abre(sql::kCustoDistribuidoItem, {{"SEQUENCIAL_NOTA_ENTRADA", i.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()},
                                                                {"CODIGO_MATERIAL", i.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()},
                                                                {"CODIGO_ALMOXARIFADO", i.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value()}})
                                  ->field(0)
                                  .asFloat();
   // 3.
-  return esquerda != zorda::printing::formatNumber(distribuido, formato);
+  return esquerda != zorda::data::formatDecimal(ora::Exact::fromNumber(distribuido), formato);
 }
 
 double TF_Nota_Entrada_Detalhe_Novo::valorUnitarioItemAtual(bool semClasse) {

@@ -3,13 +3,13 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "purchasing/inbound/ConsultaNota.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QGridLayout>
-#include <QLocale>
 
 namespace zorda::purchasing::inbound {
 
@@ -28,7 +28,11 @@ constexpr const char* kAberta = R"(O.ENVIADA = 1 AND O.APROVADO = 'S' AND O.DATA
 constexpr const char* kGeraItensOrdem =
     "BEGIN\n zorda_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota, :ano, :ordem);\n  COMMIT; \nEND;";
 
-QString dinheiro(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+// The product of value and rate as the NUMBER the query returns, every digit of it, shown to the cent
+// half away from zero (1.13 at 0.5 is 0.565: 0,57, where its binary form showed 0,56).
+QString dinheiro(double v) {
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("#,##0.00"));
+}
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/messages.h"
 #include "purchasing/xmlimport/EtapasImportacao.h"
@@ -495,7 +497,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit() {
   edtDataVencimento->setDate(q.field(0).asDateTime().date());
   edtDataVencimentoVazia = false;
   NumeroTitulo = q.field(1).asString();
-  txtValor->setCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(q.field(2).asFloat(), 'f', 2));
+  txtValor->setCaption(
+      zorda::data::formatDecimal(ora::Exact::fromNumber(q.field(2).asFloat()), QStringLiteral("#,##0.00")));
   if (const auto& entrega = EntregaNotaImportadaRegistrada(); entrega && entrega->NumeroTituloContrato)
     entrega->NumeroTituloContrato(NumeroTitulo);
 }

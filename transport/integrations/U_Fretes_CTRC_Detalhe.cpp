@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -747,7 +746,7 @@ void TF_Fretes_CTRC_Detalhe::PrecoFreteExit() {
   f("TIPO_PRECO").setValue(q->fieldByName(QStringLiteral("TIPO_FRETE")).asVariant());
   if (!InicForm && num("ID_PRECO_FRETE") != v_old_id_preco_frete)
     f("VALOR_PEDAGIO").setAsFloat(q->fieldByName(QStringLiteral("VALOR_PEDAGIO")).asFloat());
-  lbValorTonelada->setCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Valor_Frete, 'f', 2));
+  lbValorTonelada->setCaption(zorda::data::formatDecimal(ora::Exact::fromNumber(Valor_Frete), QStringLiteral("###,##0.00")));
   foca("VALOR_SUBTOTAL");
   ValorFreteEnter();
   Calcula_Total();

@@ -269,13 +269,17 @@ void TF_GerarFrete::FormShow(TComponent* Sender) {
       somaPeso += ora::Exact::fromNumber(pedidos->fieldByName(QStringLiteral("PESO_BRUTO")).asFloat());
       somaFrete += ora::Exact::fromNumber(pedidos->fieldByName(QStringLiteral("VALOR_FRETE")).asFloat());
     }
-    const double pesoBruto = somaPeso.toDouble(), valorFrete = somaFrete.toDouble();
+    const double pesoBruto = somaPeso.toDouble();
     NumEdit4->setValue(pesoBruto);
     NumEdit5->setValue(pesoBruto);
     // An order's freight is an amount, and the package charges the value per tonne by the weight:
     // the orders' sum is spread over their tonnes, so the bills add up to it. The quotient goes to the
-    // package unrounded (the field shows it to the cent), or a heavy load would miss cents.
-    valorToneladaAutomatico_ = pesoBruto > 0 ? valorFrete * 1000.0 / pesoBruto : 0;
+    // package unrounded (the field shows it to the cent), or a heavy load would miss cents: the exact
+    // quotient of the decimals, as the NUMBER nearest to it.
+    valorToneladaAutomatico_ =
+        somaPeso > ora::Exact()
+            ? (somaFrete * ora::Exact::fromInteger(1000)).dividedBy(somaPeso, 20, ora::Rounding::HalfEven).toDouble()
+            : 0;
     NumEdit6->setValue(valorToneladaAutomatico_);
     pedidos->first();
     if (!pedidos->isEmpty()) {

@@ -4,6 +4,7 @@
 // loads and the routing cancelled. Also the datasets' opening and the three Ravex sequences.
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
+#include "platform/engine/exact.h"
 #include "platform/net/json.h"
 #include "platform/ui/component.h"
 #include "platform/ui/screenregistry.h"
@@ -945,7 +946,8 @@ bool TF_IntegracaoMonitoramentoViagens::processaRota(const respostas::RotaRavex&
   exibirLog(QStringLiteral("Iniciando Roteirização"), corPreto());
   if (!rota.erro.isEmpty()) throw Error(QStringLiteral("Valor não numérico em ") + rota.erro);
   const QString& placa = rota.placa;
-  const double km = rota.distanciaMetros / 1000;
+  // The metres' decimal over a thousand (8001.1 m is 8.0011 km, its binary quotient 8.001100000000001).
+  const double km = (ora::Exact::fromNumber(rota.distanciaMetros) * ora::Exact::fromUnits(1, 3)).toDouble();
   const QString& id = rota.id;
   {
     zorda::data::Query q(&db);

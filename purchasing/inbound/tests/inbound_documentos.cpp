@@ -239,12 +239,32 @@ TEST_F(DocumentosTest, RateioManual) {
     EXPECT_EQ(linha("VALOR_RATEIO").asFloat(), 40);
     dialogo().nota_entrada_relacionada = 1704;
     linha("VALOR_RATEIO").setAsFloat(40.01);
-    grava(script, QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 100.01 ultrapassou o valor da nota "
+    grava(script, QStringLiteral("Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 100,01 ultrapassou o valor da nota "
                                  "Fiscal R$ 100! Por Favor Verifique!"));
     linha("VALOR_RATEIO").setAsFloat(40);
     grava(script);
   });
   EXPECT_EQ(scalar("SELECT SUM(VALOR_RATEIO) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1708"), QStringLiteral("100"));
+  q().cancel();
+}
+
+// The refusal writes both amounts with every digit of their decimals, in the general form (decimal comma).
+TEST_F(DocumentosTest, RateioAcimaDaNotaEscreveOsDecimais) {
+  abre(1708, {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA=5"), QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS='NE'"),
+              QStringLiteral("RATEIO_MANUAL=1"), QStringLiteral("VALOR_TOTAL=1234567.89")});
+  adiciona([&](ScriptedMessages& script) {
+    dialogo().nota_entrada_relacionada = 1702;
+    linha("VALOR_RATEIO").setAsFloat(1234567.9);
+    grava(script,
+          QStringLiteral(
+              "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 1234567,9 ultrapassou o valor da "
+              "nota Fiscal R$ 1234567,89! Por Favor Verifique!"));
+    linha("VALOR_RATEIO").setAsFloat(12345.67);
+    grava(script);
+  });
+  EXPECT_EQ(
+      scalar("SELECT SUM(VALOR_RATEIO) FROM ZORDA_MAT.NOTA_ENTRADA_DOCUMENTOS WHERE SEQUENCIAL_NOTA_ENTRADA = 1708"),
+      QStringLiteral("12345,67"));
   q().cancel();
 }
 

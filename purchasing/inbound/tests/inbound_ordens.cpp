@@ -178,6 +178,11 @@ TEST_F(OrdensTest, CampoDaOrdemRecusaAsNaoAbertas) {
     digita(QStringLiteral(" OC-2 "));
     EXPECT_EQ(ordemEditor().lblValor->Caption(), QStringLiteral("60,00"));
     EXPECT_EQ(ordemEditor().lblData->Caption(), QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
+    // The value in reais is the product's decimal to the cent, half away from zero.
+    exec("UPDATE ZORDA_MAT.ORDEM_COMPRA SET VALOR_TOTAL = 1.13 WHERE NUMERO = 2");
+    exec("UPDATE ZORDA_FIN.COTACAO_INDICE SET VALOR = 0.5 WHERE CODIGO_INDICE = 7");
+    digita(QStringLiteral("OC-2"));
+    EXPECT_EQ(ordemEditor().lblValor->Caption(), QStringLiteral("0,57"));
     ordemEditor().MainTable->cancel();
     ordemEditor().B_Sair->Click();
   });

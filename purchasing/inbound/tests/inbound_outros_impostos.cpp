@@ -69,7 +69,7 @@ TEST_F(OutrosImpostosTest, VerificacaoAntesDeGravar) {
       {"fora do país", 14, 55, false, 1, QVariant(), false, 10, 100, invalido, Campo::Tipo, -1, {}},
       {"base 100.004", 11, 55, true, 1, QVariant(), false, 100.004, 100, QString(), Campo::Nenhum, -1, {}},
       {"base 100.01", 11, 55, true, 1, QVariant(), false, 100.01, 100,
-       QStringLiteral("ATENÇÃO: a base de cálculo informada (100.01) está maior que o total da nota (100.00)"), Campo::Base, -1, {}},
+       QStringLiteral("ATENÇÃO: a base de cálculo informada (100,01) está maior que o total da nota (100,00)"), Campo::Base, -1, {}},
       {"base cumulativa", 12, 55, false, 1, QVariant(), false, 5000, 100, QString(), Campo::Nenhum, -1, {}},
   };
   for (const Caso& c : casos) {
@@ -94,10 +94,14 @@ TEST_F(OutrosImpostosTest, VerificacaoAntesDeGravar) {
 }
 
 TEST_F(OutrosImpostosTest, FormatoDaBase) {
-  EXPECT_EQ(FormataBaseOutroImposto(100), QStringLiteral("100.00"));
-  EXPECT_EQ(FormataBaseOutroImposto(100.004), QStringLiteral("100.004"));
-  EXPECT_EQ(FormataBaseOutroImposto(0.5), QStringLiteral(".50"));
-  EXPECT_EQ(FormataBaseOutroImposto(1234.5678901234), QStringLiteral("1234.5678901234"));
+  EXPECT_EQ(FormataBaseOutroImposto(100), QStringLiteral("100,00"));
+  EXPECT_EQ(FormataBaseOutroImposto(100.004), QStringLiteral("100,004"));
+  EXPECT_EQ(FormataBaseOutroImposto(0.5), QStringLiteral(",50"));
+  EXPECT_EQ(FormataBaseOutroImposto(1234.5678901234), QStringLiteral("1234,5678901234"));
+  // Written from the decimal the NUMBER holds, not from its binary form.
+  EXPECT_EQ(FormataBaseOutroImposto(12345678.91), QStringLiteral("12345678,91"));
+  EXPECT_EQ(FormataBaseOutroImposto(987654321.57), QStringLiteral("987654321,57"));
+  EXPECT_EQ(FormataBaseOutroImposto(-1000.10), QStringLiteral("-1000,10"));
 }
 
 TEST_F(OutrosImpostosTest, ObservacaoPadrao) {
@@ -288,7 +292,7 @@ TEST_F(OutrosImpostosTest, ABaseAcimaDoTotalVoltaOFocoABase) {
     digita(e.DBEdit1, 150);
     e.DBEdit4->setFocus();
     script.expectMessage(TMsgDlgType::mtWarning,
-                         QStringLiteral("ATENÇÃO: a base de cálculo informada (150.00) está maior que o total da nota (100.00)"));
+                         QStringLiteral("ATENÇÃO: a base de cálculo informada (150,00) está maior que o total da nota (100,00)"));
     EXPECT_ANY_THROW(e.B_Grava->Click());
     EXPECT_EQ(e.ActiveControl(), e.DBEdit1);
     e.MainTable->cancel();

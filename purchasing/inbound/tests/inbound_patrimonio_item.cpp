@@ -6,6 +6,7 @@
 // on the tab gets from the database once it is saved with them.
 #include "inboundtest.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "platform/engine/exact.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QApplication>
@@ -252,6 +253,30 @@ TEST_F(PatrimonioItemTest, AssetsAreMadeFromAFreeCodeAndFromTheNextCodeWhenHeld)
   noEditor(920, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
     EXPECT_TRUE(e.GerarBem());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ZORDA_MAT.ITEM_ENTRADA_BEM WHERE SEQUENCIAL_ITEM_ENTRADA = 9201")), QStringLiteral("0"));
+  });
+}
+
+// The depreciation base is the unit cost less the unit credit on their decimals, not rounded: costs
+// whose binary difference lies below the decimal one.
+TEST_F(PatrimonioItemTest, TheDepreciationBaseIsTheExactDifferenceOfCostAndCredit) {
+  struct Caso {
+    double custo, credito;
+    const char* base;
+  };
+  const Caso casos[] = {{4.35, 1.13, "3.22"}, {2.00005, 1, "1.00005"}, {0.57, 0.2, "0.37"}, {1000.1, 0.875, "999.225"}};
+  notaComItem(920, 31, 1);
+  noEditor(920, [&](TF_Nota_Entrada_Detalhe_Item_Novo& e) {
+    naAba(e, e.tsCiap);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.base);
+      e.MainTable->fieldByName(QStringLiteral("VALOR_BASE_DEPRECIACAO_BEM")).clear();
+      e.MainTable->fieldByName(QStringLiteral("VALOR_UNITARIO")).setAsFloat(c.custo);
+      e.DBValorCreditoEnter(e.DBValorCredito);
+      e.MainTable->fieldByName(QStringLiteral("VALOR_BASE_CIAP_BEM")).setAsFloat(c.credito);
+      e.DBValorCreditoExit(e.DBValorCredito);
+      EXPECT_EQ(ora::Exact::fromNumber(e.MainTable->fieldByName(QStringLiteral("VALOR_BASE_DEPRECIACAO_BEM")).asFloat()).toString(),
+                QLatin1String(c.base));
+    }
   });
 }
 

@@ -2,8 +2,9 @@
 // gross revenue, tax types limited to other categories, a released retention kept while the other
 // is recomputed, the base filled on switching the retention on, negative totals, the save refused
 // without type and service, and the suspension processes written at once by their dialog.
-#include "inboundtest.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "inboundtest.h"
+#include "platform/engine/exact.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
@@ -191,10 +192,17 @@ TEST_F(PrevidenciaItemTest, SwitchingOnFillsAZeroBase) {
     const char* naoConsidera;
     const char* base;
     double esperado;
+    const char *mercadoria = "1000", *despesas = "50", *desconto = "30";
   };
   // Goods 1000 + expenses 50 − the invoice discount share 30, unless the item ignores discounts; a
-  // base already given is kept.
-  const Caso casos[] = {{"0", "0", 1020}, {"1", "0", 1050}, {"0", "700", 700}};
+  // base already given is kept. The sum is taken on the decimals (0.57 + 1.13 is 1.70, not
+  // 1.6999999999999997).
+  const Caso casos[] = {{"0", "0", 1020},
+                        {"1", "0", 1050},
+                        {"0", "700", 700},
+                        {"1", "0", 1.7, "0.57", "1.13"},
+                        {"0", "0", 5.48, "4.35", "1.14", "0.01"},
+                        {"0", "0", 3.14, "2.01", "1.14", "0.01"}};
   for (const Caso& c : casos) {
     exec("DELETE FROM ZORDA_MAT.ITEM_ENTRADA");
     exec("DELETE FROM ZORDA_MAT.NOTA_ENTRADA");
@@ -205,7 +213,10 @@ TEST_F(PrevidenciaItemTest, SwitchingOnFillsAZeroBase) {
           EXPECT_FALSE(e->chkLiberaRetencaoPrincipal->isEnabled());
           e->chkPossuiContribuicao->click();
           EXPECT_DOUBLE_EQ(valor("PREV_POSSUI_CONTRIBUICAO"), 1);
-          EXPECT_DOUBLE_EQ(valor("PREV_BASE_CALCULO"), c.esperado) << c.naoConsidera << c.base;
+          // The decimal the row stores.
+          EXPECT_EQ(ora::Exact::fromNumber(valor("PREV_BASE_CALCULO")).toString(),
+                    ora::Exact::fromNumber(c.esperado).toString())
+              << c.naoConsidera << c.base << c.mercadoria;
           EXPECT_TRUE(e->edtPrevBaseCalculo->isEnabled());
           EXPECT_FALSE(e->edtPrevBaseCalculo->isReadOnly());
           EXPECT_TRUE(e->edtPrincipalAliq->isReadOnly());
@@ -217,8 +228,15 @@ TEST_F(PrevidenciaItemTest, SwitchingOnFillsAZeroBase) {
           EXPECT_FALSE(e->chkLiberaRetencaoPrincipal->isEnabled());
           EXPECT_DOUBLE_EQ(valor("PREV_BASE_CALCULO"), c.esperado);
         },
-        {QStringLiteral("PREV_POSSUI_CONTRIBUICAO=0"), QStringLiteral("NAO_CONSIDERA_DESCONTO=") + QLatin1String(c.naoConsidera),
-         QStringLiteral("PREV_BASE_CALCULO=") + QLatin1String(c.base)});
+        {QStringLiteral("PREV_POSSUI_CONTRIBUICAO=0"),
+         QStringLiteral("NAO_CONSIDERA_DESCONTO=") + QLatin1String(c.naoConsidera),
+         QStringLiteral("PREV_BASE_CALCULO=") + QLatin1String(c.base),
+         QStringLiteral("VALOR_MERCADORIA=") + QLatin1String(c.mercadoria),
+         QStringLiteral("DESPESAS_ACESSORIAS=") + QLatin1String(c.despesas),
+         QStringLiteral("DESCONTO_NOTA=") + QLatin1String(c.desconto)},
+        {QStringLiteral("TOTAL_PRODUTOS=") + QLatin1String(c.mercadoria),
+         QStringLiteral("DESPESAS_ACESSORIAS=") + QLatin1String(c.despesas),
+         QStringLiteral("DESCONTOS=") + QLatin1String(c.desconto)});
   }
 }
 

@@ -2,6 +2,7 @@
 // ISS follow (to the cent), the stock credit boxes follow a changed situation, a ticked release keeps
 // its value, a closed invoice is left alone.
 #include "inboundtest.h"
+#include "platform/engine/exact.h"
 #include "purchasing/inbound/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QApplication>
@@ -171,6 +172,26 @@ TEST_F(TributacaoEditorTest, IpiAndIssFollowTheirSituationRateAndBase) {
     digita(e->DBEdit58, 80.5);
     digita(e->DBEdit59, 2.5);
     EXPECT_DOUBLE_EQ(v("VALOR_ISS"), 2.0125);
+  });
+}
+
+TEST_F(TributacaoEditorTest, TheIssValueIsTheExactProductOfRateAndBase) {
+  struct Caso {
+    double base, aliquota;
+    const char* valor;
+  };
+  // Bases whose binary form lies below their decimal: the product is taken on the decimals, unrounded.
+  const Caso casos[] = {
+      {4.35, 7, "0.3045"}, {1.13, 5, "0.0565"}, {1.14, 5, "0.057"}, {2.01, 3, "0.0603"}, {1000.10, 2.5, "25.0025"}};
+  abre({}, ", VALOR_IPI, DESPESAS_ACESSORIAS|, 5, 0");
+  modifica([this, &casos](TF_Nota_Entrada_Detalhe_Item_Novo* e) {
+    for (const Caso& c : casos) {
+      digita(e->DBEdit58, c.base);
+      digita(e->DBEdit59, c.aliquota);
+      // The decimal the row stores.
+      EXPECT_EQ(ora::Exact::fromNumber(v("VALOR_ISS")).toString(), QLatin1String(c.valor))
+          << c.base << " " << c.aliquota;
+    }
   });
 }
 
