@@ -258,8 +258,13 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
       b.ValorAbatimento = numero(q, "VALOR_DESCONTO");
       if (Metodo_Faturamento == QLatin1String("METODO_E")) b.DataAbatimento = q.fieldByName(QStringLiteral("DATA_DESCONTO")).asDateTime().date();
     }
-    b.ValorMoraJuros = Calculo_Mora == QLatin1String("METODO_C") ? numero(q, "VALOR") * numero(q, "MORA_DIARIA") / 100
-                                                                  : numero(q, "MORA_DIARIA");
+    // The daily interest as a percentage of the value, the exact product of the two decimals (750,00 at
+    // 0,018 % is 0,135 a day, whose double product lay below the half cent).
+    b.ValorMoraJuros = Calculo_Mora == QLatin1String("METODO_C")
+                           ? (ora::Exact::fromNumber(numero(q, "VALOR")) * ora::Exact::fromNumber(numero(q, "MORA_DIARIA")) *
+                              ora::Exact::fromUnits(1, 2))
+                                 .toDouble()
+                           : numero(q, "MORA_DIARIA");
   }
   // 20. instructions
   b.GeraObsevacaoPadraoVariaveis = 0;

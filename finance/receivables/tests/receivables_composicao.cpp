@@ -121,6 +121,16 @@ TEST_F(ComposicaoTest, Cases) {
                       "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 2.675"),
        100, 237, 0,
        [](const TgbTitulo&, ComposicaoTest& t) { EXPECT_EQ(t.linhasGuardadas(), u"Mora de 2,68 ao dia.||"); }},
+      // The daily interest of METODO_C is the value's percentage on the decimals, its cents rounded once:
+      // 750,00 at 0,018 % is 0,135 a day (the double product 0,13499… gave 0,13).
+      {"METODO_C's daily interest on the decimals",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C';"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 0.018"),
+       750, 237, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         EXPECT_TRUE(b.Pagina().instrucoes.contains(QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,14 por dia de atraso.")))
+             << b.Pagina().instrucoes.join(u'|').toStdString();
+       }},
       // What depends on the day of payment is stated, not printed in the boxes; the stored complete
       // message is what the page prints.
       {"discount until its date and daily interest as instructions",
@@ -168,6 +178,7 @@ TEST_F(ComposicaoTest, Cases) {
     exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9901"));
     exec(QStringLiteral("DELETE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 9901"));
     exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = NULL"));
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = NULL WHERE CALCULO_MORA = 'METODO_C'"));
     exec(QStringLiteral("UPDATE ZORDA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = NULL"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 0"));
     exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = NULL, UTILIZA_OBSERVACAO_BOLETO = 1"
