@@ -332,7 +332,10 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   } else if (Metodo_Faturamento == QLatin1String("METODO_H") && banco == 107) {
     b.EspecieDocumento = TEspecieDocumento::edFatura;
     if (OpcaoValor != 2)
-      b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$") + formataMilhar(numero(q, "VALOR") * numero(q, "MULTA")) +
+      // The exact product of the two decimals through the mask (22,50 × 0,03 is 0,675: 0,68).
+      b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$") +
+                          zorda::data::formatDecimal(ora::Exact::fromNumber(numero(q, "VALOR")) * ora::Exact::fromNumber(numero(q, "MULTA")),
+                                                     QStringLiteral(",0.00")) +
                           QStringLiteral(" diários, referentes a mora.");
     b.Instrucoes << QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
   }
