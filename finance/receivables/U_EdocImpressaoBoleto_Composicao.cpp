@@ -258,11 +258,13 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
       b.ValorAbatimento = numero(q, "VALOR_DESCONTO");
       if (Metodo_Faturamento == QLatin1String("METODO_E")) b.DataAbatimento = q.fieldByName(QStringLiteral("DATA_DESCONTO")).asDateTime().date();
     }
-    // The daily interest as a percentage of the value, the exact product of the two decimals (750,00 at
-    // 0,018 % is 0,135 a day, whose double product lay below the half cent).
+    // The daily interest as a percentage of the value: the exact product of the two decimals over 100,
+    // held as the boleto's money to four places, halves to even (750,00 at 0,018 % is 0,135 a day,
+    // whose double product lay below the half cent; 999,99 at 0,0135 % is 0,13499865, held 0,1350).
+    using zorda::data::Currency;
     b.ValorMoraJuros = Calculo_Mora == QLatin1String("METODO_C")
-                           ? (ora::Exact::fromNumber(numero(q, "VALOR")) * ora::Exact::fromNumber(numero(q, "MORA_DIARIA")) *
-                              ora::Exact::fromUnits(1, 2))
+                           ? Currency::product({Currency::fromNumber(numero(q, "VALOR")), Currency::fromNumber(numero(q, "MORA_DIARIA"))},
+                                               Currency::Rounding::HalfEven, Currency::kPlaces, 100)
                                  .toDouble()
                            : numero(q, "MORA_DIARIA");
   }

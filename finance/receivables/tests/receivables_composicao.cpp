@@ -131,6 +131,17 @@ TEST_F(ComposicaoTest, Cases) {
          EXPECT_TRUE(b.Pagina().instrucoes.contains(QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,14 por dia de atraso.")))
              << b.Pagina().instrucoes.join(u'|').toStdString();
        }},
+      // The interest is held as the boleto's money, to four places, before its cents are stated:
+      // 999,99 at 0,0135 % is 0,13499865, held 0,1350, stated 0,14.
+      {"METODO_C's daily interest held to four places",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C';"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 0.0135"),
+       999.99, 237, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         EXPECT_EQ(b.ValorMoraJuros, 0.135);
+         EXPECT_TRUE(b.Pagina().instrucoes.contains(QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,14 por dia de atraso.")))
+             << b.Pagina().instrucoes.join(u'|').toStdString();
+       }},
       // METODO_H at bank 107 states the value times the species' fine, the exact product through ",0.00": 22,50 × 0,03
       // is 0,675, 0,68 (the double product 0,67499… gave 0,67).
       {"METODO_H's daily charge on the decimals",
