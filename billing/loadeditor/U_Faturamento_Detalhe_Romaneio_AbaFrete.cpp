@@ -9,6 +9,7 @@
 #include "billing/loadeditor/U_Faturamento_Detalhe_Romaneio_Frete_sql.h"
 #include "framework/U_ZORDA.h"
 #include "framework/services/U_Login_Confirmacao.h"
+#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 #include "platform/ui/messages.h"
 
@@ -95,7 +96,8 @@ const char* const kPrecoDestino = R"(SELECT PI.TIPO_VALOR, PI.VALOR
    AND PI.ID_SETOR_ENTREGA = :ID_SETOR_ENTREGA
  ORDER BY PI.ID_PRECO_FRETE_DESTINO_ITEM)";
 
-QString valorFrete(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 4); }
+// The freight as the load shows it: four places from the decimal the column holds, halves away from zero.
+QString valorFrete(double v) { return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("#,##0.0000")); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/services/ServiceSettings.h"
+#include "platform/data/currency.h"
 #include "platform/net/smtpsender.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
@@ -241,8 +242,10 @@ const ScreenRegistration registro(
          const auto valor = [](zorda::data::Query& q, const QString& campo) {
            return q.isActive() && !q.isEmpty() ? q.fieldByName(campo).asFloat() : 0.0;
          };
-         const double diferenca = valor(f.Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM")) -
-                                  valor(f.Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"));
+         // The weighed net less the shipped total, on the weights' decimals as the billing run takes it.
+         const double diferenca = (zorda::data::Currency::fromNumber(valor(f.Q_Pesagem, QStringLiteral("PESO_LIQUIDO_PESAGEM"))) -
+                                   zorda::data::Currency::fromNumber(valor(f.Q_PesoRomaneios, QStringLiteral("PESO_TOTAL_EXPEDIDO"))))
+                                      .toDouble();
          auto* just = zorda::ui::create<TF_PesagemJustificativaDivergenciaCarregamento>(TApplication::current());
          just->dadosJustificativa = dadosJustificativaPesagem(f, diferenca, zorda::framework::RetornaUsuario());
          showModalAndFree(just);

@@ -4,6 +4,7 @@
 #include "billing/screen/U_PesagemJustificativaDivergenciaCarregamento.h"
 #include "billing/screen/U_Verifica_Senha.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screenregistry.h"
@@ -147,7 +148,10 @@ void TF_VerificaPeso::FormShow(TComponent* Sender) {
   TF_Faturamento* fat = F_Faturamento;
   if (!fat)
     return;
-  diferenca = numero(fat->Q_Pesagem, "PESO_LIQUIDO_PESAGEM") - numero(fat->Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO");
+  // On the weights' decimals, as the billing run takes the difference.
+  diferenca = (zorda::data::Currency::fromNumber(numero(fat->Q_Pesagem, "PESO_LIQUIDO_PESAGEM")) -
+               zorda::data::Currency::fromNumber(numero(fat->Q_PesoRomaneios, "PESO_TOTAL_EXPEDIDO")))
+                  .toDouble();
   lblDiferenca->setText(zorda::printing::formatNumber(diferenca, QStringLiteral("###,###,##0.000")));
   // A partial weighing at the loading place: the box area, rail and total differences instead of
   // the plain one, and the form shorter by the plain group.

@@ -1,6 +1,8 @@
 #include "finance/payables/CodigoBarraBoleto.h"
 
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,13 +93,8 @@ QString VerificaCodigoBoleto(const QString& codigo, bool linhaDigitavel) {
 }
 
 QString FormataZeroDuasCasas(double valor) {
-  QString s = QString::number(valor, 'f', 2);
-  if (s.contains(u'.')) {
-    while (s.endsWith(u'0'))
-      s.chop(1);
-    if (s.endsWith(u'.'))
-      s.chop(1);
-  }
+  // "0.##" over the decimal the value holds, halves away from zero, with the point the pieces are read by.
+  QString s = zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("0.##"), QLatin1Char('.'), QChar());
   if (s == u"-0")
     s = QStringLiteral("0");
   return s;

@@ -382,11 +382,12 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& m) {
   }
   // 3. The boleto's value.
   const int bancoFornecedor = n("CODIGO_BANCO_FORNECEDOR");
-  auto dois = [](double v) { return QString::number(ArredondaCentavos(ora::Exact::fromNumber(v)).toDouble(), 'f', 2); };
-  const double documento = m.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asFloat();
-  if (bancoFornecedor != 33 && dois(documento).toDouble() > 0 && dois(documento) != dois(t.fieldByName(QStringLiteral("VALOR")).asFloat()) &&
-      dois(documento) != dois(t.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()) &&
-      dois(documento) != dois(t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat())) {
+  // Each value to the cent, compared on the decimals.
+  const auto dois = [&x](double v) { return ArredondaCentavos(x(v)); };
+  const ora::Exact documento = dois(m.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asFloat());
+  if (bancoFornecedor != 33 && documento > ora::Exact() && documento != dois(t.fieldByName(QStringLiteral("VALOR")).asFloat()) &&
+      documento != dois(t.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()) &&
+      documento != dois(t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat())) {
     MessageDlg(texto("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"), TMsgDlgType::mtWarning,
                TMsgDlgBtn::mbOK);
     Abort();

@@ -3,7 +3,9 @@
 
 #include "finance/receivables/U_EdocImpressaoBoleto_sql.h"
 #include "framework/U_ZORDA.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
+#include "platform/engine/exact.h"
 #include "platform/net/json.h"
 
 #include <QLocale>
@@ -107,6 +109,13 @@ namespace {
 
 QLocale localeEstacao() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
 
+// An amount as the workstation shows it through a mask: the mask's places taken from the decimal the
+// column holds, halves away from zero (an updated value of 1,005 is 1,01).
+QString montante(double valor, const QString& mascara) {
+  const QLocale l = localeEstacao();
+  return zorda::data::formatDecimal(ora::Exact::fromNumber(valor), mascara, l.decimalPoint().at(0), l.groupSeparator().at(0));
+}
+
 bool campoDecimal(const zorda::data::Field& f) {
   bool ok = false;
   const QVariant v = f.value();
@@ -152,7 +161,7 @@ void escreve(JsonValue& objeto, const TDeDadosParaJSON& e, zorda::data::DataSet*
       break;
     case TJSONTipoCampo::tpMoney:
       if (!f) objeto.insert(api, JsonValue(0));
-      else if (!f->isNull()) objeto.insert(api, JsonValue(localeEstacao().toString(f->asFloat(), 'f', 2)));
+      else if (!f->isNull()) objeto.insert(api, JsonValue(montante(f->asFloat(), QStringLiteral("#,##0.00"))));
       break;
   }
 }
@@ -190,14 +199,12 @@ QString substitui(const QString& original, zorda::data::DataSet* ds) {
   troca(QStringLiteral("<codigo agente>"), [&] { return consulta(sql::clienteAgenteTitulo(), chave, 1); });
   troca(QStringLiteral("<valor abatimento>"), [&] {
     const double v = valorNumero(ds, "DESCONTO_ABATIMENTO");
-    return v > 0 ? QStringLiteral(" Conceder Abatimento de R$") + localeEstacao().toString(v, 'f', 2) +
+    return v > 0 ? QStringLiteral(" Conceder Abatimento de R$") + montante(v, QStringLiteral(",0.00")) +
                        QStringLiteral(" sobre o Valor do Título")
                  : QString();
   });
   troca(QStringLiteral("<valor_multa>"), [&] {
-    QLocale l = localeEstacao();
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(valorNumero(ds, "VALOR_MULTA"), 'f', 2);
+    return montante(valorNumero(ds, "VALOR_MULTA"), QStringLiteral("####0.00"));
   });
   troca(QStringLiteral("<dias protesto>"), [&] {
     const double d = valorNumero(ds, "DIAS_PROTESTO");

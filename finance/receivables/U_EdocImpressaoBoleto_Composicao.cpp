@@ -258,8 +258,15 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
       b.ValorAbatimento = numero(q, "VALOR_DESCONTO");
       if (Metodo_Faturamento == QLatin1String("METODO_E")) b.DataAbatimento = q.fieldByName(QStringLiteral("DATA_DESCONTO")).asDateTime().date();
     }
-    b.ValorMoraJuros = Calculo_Mora == QLatin1String("METODO_C") ? numero(q, "VALOR") * numero(q, "MORA_DIARIA") / 100
-                                                                  : numero(q, "MORA_DIARIA");
+    // The daily interest as a percentage of the value: the exact product of the two decimals over 100,
+    // held as the boleto's money to four places, halves to even (750,00 at 0,018 % is 0,135 a day,
+    // whose double product lay below the half cent; 999,99 at 0,0135 % is 0,13499865, held 0,1350).
+    using zorda::data::Currency;
+    b.ValorMoraJuros = Calculo_Mora == QLatin1String("METODO_C")
+                           ? Currency::product({Currency::fromNumber(numero(q, "VALOR")), Currency::fromNumber(numero(q, "MORA_DIARIA"))},
+                                               Currency::Rounding::HalfEven, Currency::kPlaces, 100)
+                                 .toDouble()
+                           : numero(q, "MORA_DIARIA");
   }
   // 20. instructions
   b.GeraObsevacaoPadraoVariaveis = 0;
@@ -327,7 +334,10 @@ void TF_eDocImpressaoBoleto::ComporBoleto(int OpcaoValor, const QString&) {
   } else if (Metodo_Faturamento == QLatin1String("METODO_H") && banco == 107) {
     b.EspecieDocumento = TEspecieDocumento::edFatura;
     if (OpcaoValor != 2)
-      b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$") + formataMilhar(numero(q, "VALOR") * numero(q, "MULTA")) +
+      // The exact product of the two decimals through the mask (22,50 × 0,03 is 0,675: 0,68).
+      b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$") +
+                          zorda::data::formatDecimal(ora::Exact::fromNumber(numero(q, "VALOR")) * ora::Exact::fromNumber(numero(q, "MULTA")),
+                                                     QStringLiteral(",0.00")) +
                           QStringLiteral(" diários, referentes a mora.");
     b.Instrucoes << QStringLiteral("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
   }

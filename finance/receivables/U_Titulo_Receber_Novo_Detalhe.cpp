@@ -723,7 +723,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(TComponent*) {
   p->Edit1->setText(QStringLiteral("1"));
   p->AdrockRadioGroup1->setItemIndex(1);
   p->Label3->setCaption(campo("DATA_VENCIMENTO_ORIGINAL").asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
-  p->Label7->setCaption(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(campo("VALOR").asFloat(), 'f', 2));
+  p->Label7->setCaption(campo("VALOR").asCurrency().format(QStringLiteral("##,###,##0.00")));
   // The copy is the title as saved: saved first when it is still being typed.
   p->gravaTitulo = [this, p] {
     if (editando())

@@ -10,6 +10,8 @@
 #include "framework/DataModule_Library.h"
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/HomologacaoBoleto.h"
+#include "platform/data/currency.h"
+#include "platform/engine/exact.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -64,7 +66,9 @@ const char* const kSqlTituloGerado = R"SQL(SELECT T.SEQUENCIAL_TITULO_RECEBER, T
                                             WHERE O.SEQUENCIAL_TITULO_ORIGEM = :sequencial_titulo_receber))
  ORDER BY T.SEQUENCIAL_TITULO_RECEBER)SQL";
 
-QString moeda(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2); }
+// "###,###,##0.00" over the decimal the column holds, halves away from zero: an updated value of
+// 1,005 shows 1,01.
+QString moeda(double v) { return zorda::data::formatDecimal(ora::Exact::fromNumber(v), QStringLiteral("###,###,##0.00")); }
 
 // The dialog's lookups: the first-series dialog with its word search over the statement's
 // :WordSearch, the other values bound by name; column `resultado` of the chosen row, Null when

@@ -154,6 +154,11 @@ TEST(Grid, ValoresComoTexto) {
   EXPECT_EQ(ValorGridBoleto(QVariant(2.5), TipoColunaBoleto::Flutuante), QStringLiteral("2.5"));
   EXPECT_EQ(ValorGridBoleto(QVariant(1234.0), TipoColunaBoleto::Flutuante), QStringLiteral("1234"));
   EXPECT_EQ(ValorGridBoleto(QVariant(0.125), TipoColunaBoleto::Flutuante), QStringLiteral("0.13"));
+  // Rounded on the decimal the value holds, halves away from zero: each of these lies just below its
+  // decimal in binary and was written a cent down.
+  for (const auto& [valor, texto] : {std::pair{1.005, "1.01"}, std::pair{2.675, "2.68"}, std::pair{0.575, "0.58"},
+                                     std::pair{1000.105, "1000.11"}, std::pair{-0.001, "0"}})
+    EXPECT_EQ(ValorGridBoleto(QVariant(valor), TipoColunaBoleto::Flutuante), QString::fromLatin1(texto)) << valor;
   EXPECT_EQ(ValorGridBoleto(QVariant(), TipoColunaBoleto::Flutuante), QStringLiteral("0"));
   EXPECT_EQ(ValorGridBoleto(QVariant(), TipoColunaBoleto::Texto), QStringLiteral(" "));
   EXPECT_EQ(ValorGridBoleto(QVariant(QStringLiteral("D'Ávila /*VALOR_CAMPO*/")), TipoColunaBoleto::Texto),

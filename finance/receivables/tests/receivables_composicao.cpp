@@ -121,6 +121,37 @@ TEST_F(ComposicaoTest, Cases) {
                       "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 2.675"),
        100, 237, 0,
        [](const TgbTitulo&, ComposicaoTest& t) { EXPECT_EQ(t.linhasGuardadas(), u"Mora de 2,68 ao dia.||"); }},
+      // The daily interest of METODO_C is the value's percentage on the decimals, its cents rounded once:
+      // 750,00 at 0,018 % is 0,135 a day (the double product 0,13499… gave 0,13).
+      {"METODO_C's daily interest on the decimals",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C';"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 0.018"),
+       750, 237, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         EXPECT_TRUE(b.Pagina().instrucoes.contains(QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,14 por dia de atraso.")))
+             << b.Pagina().instrucoes.join(u'|').toStdString();
+       }},
+      // The interest is held as the boleto's money, to four places, before its cents are stated:
+      // 999,99 at 0,0135 % is 0,13499865, held 0,1350, stated 0,14.
+      {"METODO_C's daily interest held to four places",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = 'METODO_C';"
+                      "UPDATE ZORDA_FIN.TITULO_RECEBER SET MORA_DIARIA = 0.0135"),
+       999.99, 237, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         EXPECT_EQ(b.ValorMoraJuros, 0.135);
+         EXPECT_TRUE(b.Pagina().instrucoes.contains(QStringLiteral("Após o vencimento cobrar juros de mora de R$ 0,14 por dia de atraso.")))
+             << b.Pagina().instrucoes.join(u'|').toStdString();
+       }},
+      // METODO_H at bank 107 states the value times the species' fine, the exact product through ",0.00": 22,50 × 0,03
+      // is 0,675, 0,68 (the double product 0,67499… gave 0,67).
+      {"METODO_H's daily charge on the decimals",
+       QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = 'METODO_H';"
+                      "UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET MULTA = 0.03 WHERE ID_ESPECIE_COBRANCA = 107"),
+       22.50, 107, 0,
+       [](const TgbTitulo& b, ComposicaoTest&) {
+         EXPECT_TRUE(b.Instrucoes.contains(QStringLiteral("Após o vencimento cobrar R$0,68 diários, referentes a mora.")))
+             << b.Instrucoes.join(u'|').toStdString();
+       }},
       // What depends on the day of payment is stated, not printed in the boxes; the stored complete
       // message is what the page prints.
       {"discount until its date and daily interest as instructions",
@@ -168,6 +199,8 @@ TEST_F(ComposicaoTest, Cases) {
     exec(QStringLiteral("DELETE FROM ZORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9901"));
     exec(QStringLiteral("DELETE FROM ZORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 9901"));
     exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_FATURAMENTO = NULL"));
+    exec(QStringLiteral("UPDATE ZORDA.CONFIG_ZORDA SET CALCULO_MORA = NULL WHERE CALCULO_MORA = 'METODO_C'"));
+    exec(QStringLiteral("UPDATE ZORDA_FIN.ESPECIE_COBRANCA SET MULTA = NULL WHERE ID_ESPECIE_COBRANCA = 107"));
     exec(QStringLiteral("UPDATE ZORDA_FIN.CARTEIRA SET CARTEIRA_IMPRESSAO = NULL"));
     exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET DESCONTO_ABATIMENTO_BOLETO = 0"));
     exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = NULL, UTILIZA_OBSERVACAO_BOLETO = 1"

@@ -140,6 +140,39 @@ TEST_F(PlugBoletoTest, RegistrationDocument) {
             QStringLiteral("{\"TipoImpressao\":0,\"Boletos\":[12,\"ab-1\"]}"));
 }
 
+// Amounts are written through their masks from the decimal the row holds, halves away from zero,
+// with the workstation's separators: a binary rounding of 1,005 (stored just below its decimal)
+// wrote 1,00.
+TEST_F(PlugBoletoTest, AmountsAreTheirDecimalsThroughTheMasks) {
+  struct Caso {
+    const char* valor;
+    const char* valorJson;   // TituloValor, "#,##0.00"
+    const char* mensagem;    // "<valor abatimento>" ",0.00" and "<valor_multa>" "####0.00" on the same figure
+  };
+  const Caso casos[] = {
+      {"1.005", "1,01", "Conceder Abatimento de R$1,01 sobre o Valor do Titulo e multa 1,01."},
+      {"4.355", "4,36", "Conceder Abatimento de R$4,36 sobre o Valor do Titulo e multa 4,36."},
+      {"2.675", "2,68", "Conceder Abatimento de R$2,68 sobre o Valor do Titulo e multa 2,68."},
+      {"0.575", "0,58", "Conceder Abatimento de R$0,58 sobre o Valor do Titulo e multa 0,58."},
+      {"1.13", "1,13", "Conceder Abatimento de R$1,13 sobre o Valor do Titulo e multa 1,13."},
+  };
+  exec(QStringLiteral("UPDATE ZORDA_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = '<valor abatimento> e multa <valor_multa>.'"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    titulos.close();
+    titulos.sql().setText(QStringLiteral(
+        "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO_BANCO, T.NUMERO_TITULO, %1 VALOR, T.ID_INTEGRACAO_PLUGBOLETO,"
+        " T.DATA_VENCIMENTO, 10 SEQ_CONTA_CORRENTE_DEFAULT, '55123' CONTA_CORRENTE_DEFAULT, 'Açougue São João Ágil' NOME_CLIENTE,"
+        " 'Brasil' SacadoEnderecoPais, %1 VALOR_MULTA, %1 DESCONTO_ABATIMENTO, 0 DIAS_PROTESTO"
+        " FROM ZORDA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER <= :ATE ORDER BY T.SEQUENCIAL_TITULO_RECEBER")
+                              .arg(QLatin1String(c.valor)));
+    titulos.paramByName(QStringLiteral("ATE")).setAsInteger(1);
+    const JsonValue d = documento(titulos, &observacao);
+    EXPECT_EQ(d.value(QStringLiteral("TituloValor")).toString(), QString::fromUtf8(c.valorJson));
+    EXPECT_EQ(d.value(QStringLiteral("TituloMensagem01")).toString(), QString::fromUtf8(c.mensagem));
+  }
+}
+
 // ---------------------------------------------------------------- registration
 
 // One registration request as it goes over the wire: path, headers and a Windows-1252 body.

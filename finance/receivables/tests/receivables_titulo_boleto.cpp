@@ -682,6 +682,26 @@ TEST_F(BoletoTitulo, ComplementarContaContabilDoPlanoUnificado) {
   });
 }
 
+// The complementary dialog's value of a title in another currency: the open value at the day's
+// index, shown "###,###,##0.00" from its decimal, halves away from zero (1.000,00 at 0,001005 is
+// 1,005, shown 1,01; its binary form lies below the half and was shown 1,00).
+TEST_F(BoletoTitulo, ComplementarMostraOValorAtualizadoPeloDecimal) {
+  preparaComplementar([this](const QString& sql) { exec(sql); });
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (77, 'Indice de teste')"));
+  exec(QStringLiteral("INSERT INTO ZORDA_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) VALUES (77, DATE '2020-01-01', 0.001005)"));
+  exec(QStringLiteral("UPDATE ZORDA_FIN.TITULO_RECEBER SET CODIGO_INDICE = 77 WHERE SEQUENCIAL_TITULO_RECEBER = 99011"));
+  mostra(99011, [&](TF_Titulo_Receber_Novo_Detalhe& ed) {
+    ScriptedMessages msgs;
+    msgs.expectModal(QStringLiteral("TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar"), [&](TForm& f) {
+      auto& d = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar&>(f);
+      EXPECT_EQ(d.txtValor->Caption(), u"1,01");
+      f.Close();
+    });
+    ed.btnComplementar->click();
+    EXPECT_EQ(msgs.verify(), QString());
+  });
+}
+
 // The complementary dialog's bank account: the lookup searches the bank's accounts by the word
 // typed; leaving the number field counts only the accounts of the title's local company, so a number
 // that another company also uses is taken without asking.
