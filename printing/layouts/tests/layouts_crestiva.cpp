@@ -177,23 +177,20 @@ TEST_F(Crestiva, BlocoDeDesconto) {
 // from zero; the rate and the subtotal print as stored.
 TEST_F(Crestiva, ODescontoEhOPercentualExatoDoSubtotal) {
   const struct {
-    const char* preco;
+    double preco;
     const char* percentual;
     const char* subtotal;
     const char* taxa;
     const char* desconto;
   } casos[] = {
-      {"4.35", "10", "4,35", "10,00", "0,44"},    {"1.13", "50", "1,13", "50,00", "0,57"},
-      {"0.57", "50", "0,57", "50,00", "0,29"},    {"2.01", "12.5", "2,01", "12,50", "0,25"},
-      {"1000.10", "2.5", "1.000,10", "2,50", "25,00"}, {"1000.10", "0.25", "1.000,10", "0,25", "2,50"},
+      {4.35, "10", "4,35", "10,00", "0,44"},          {1.13, "50", "1,13", "50,00", "0,57"},
+      {0.57, "50", "0,57", "50,00", "0,29"},          {2.01, "12.5", "2,01", "12,50", "0,25"},
+      {1000.10, "2.5", "1.000,10", "2,50", "25,00"}, {1000.10, "0.25", "1.000,10", "0,25", "2,50"},
   };
   for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.preco) + " " + c.percentual);
+    SCOPED_TRACE(std::to_string(c.preco) + " " + c.percentual);
     notaSaida(10, 10);
-    exec(QStringLiteral("INSERT INTO ZORDA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,"
-                        " CODIGO_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) SELECT ZORDA_VEN.SQ_ITEM_SAIDA_PRODUTO.NEXTVAL, 10, 1,"
-                        " CODIGO_PRODUTO, 1, %1, 1 FROM ZORDA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1")
-             .arg(QLatin1String(c.preco)));
+    item(10, 1, 1, c.preco, 1);
     exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = %1").arg(QLatin1String(c.percentual)));
     exec(QStringLiteral("COMMIT"));
     captura.clear();
