@@ -389,14 +389,14 @@ int folhasDaNota(const Transporte& t, const std::vector<double>& totais) {
     return 1;
   const int linhas = int(totais.size());
   int folhas = 1, naFolha = 0;
-  double acumulado = 0;
+  ora::Exact acumulado;  // the items' totals so far, on their decimals (as the printed carry)
   for (double total : totais) {
     if (quebraFolha(t, naFolha, linhas)) {
       ++folhas;
-      naFolha = acumulado > 0 && t.transporteOcupaLinha ? 1 : 0;
+      naFolha = acumulado > ora::Exact() && t.transporteOcupaLinha ? 1 : 0;
     }
     ++naFolha;
-    acumulado += total;
+    acumulado += ora::Exact::fromNumber(total);
   }
   return folhas;
 }
