@@ -1,6 +1,8 @@
 #include "framework/NumEdit.h"
 
 #include "platform/data/formatsettings.h"
+#include "platform/engine/exact.h"
+#include "platform/engine/oraerror.h"
 
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -21,8 +23,29 @@ TNumEdit::TNumEdit(TComponent* owner, QWidget* parent, const QString& name) : TE
 QChar TNumEdit::decimalSeparator() const { return application()->settings()->decimalSeparator; }
 QChar TNumEdit::thousandSeparator() const { return application()->settings()->thousandSeparator; }
 
+namespace {
+
+// The number's decimal (the NUMBER it was read from) cut to `casas` places, halves away from zero on
+// the decimal's own digits, as plain fixed text with '.': 1.005 with two places is "1.01", where the
+// binary form (1.00499...) would show "1.00".
+QString fixoNoDecimal(double v, int casas) {
+  QString t;
+  try {
+    t = ora::Exact::fromNumber(v).rounded(casas, ora::Rounding::HalfUp).toString();
+  } catch (const ora::OraError&) {
+    return QString::number(v, 'f', casas);  // no NUMBER (infinite, not a number, out of its range)
+  }
+  const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+  const qsizetype tem = ponto < 0 ? 0 : t.size() - ponto - 1;
+  if (casas > 0 && ponto < 0)
+    t += QLatin1Char('.');
+  return t + QString(casas - tem, QLatin1Char('0'));
+}
+
+}  // namespace
+
 QString TNumEdit::fixedText(double v) const {
-  QString s = QString::number(v, 'f', decimals_);
+  QString s = fixoNoDecimal(v, decimals_);
   s.replace(QLatin1Char('.'), decimalSeparator());
   return s;
 }
@@ -79,7 +102,7 @@ QString TNumEdit::displayText() const {
   if (!showSeparator_)
     return fixedText(v);
   // Fixed decimals with thousands groups: 1234567.5 -> "1.234.567,50".
-  QString digits = QString::number(std::fabs(v), 'f', decimals_);
+  QString digits = fixoNoDecimal(std::fabs(v), decimals_);
   QString frac;
   if (const int dot = digits.indexOf(QLatin1Char('.')); dot >= 0) {
     frac = digits.mid(dot + 1);

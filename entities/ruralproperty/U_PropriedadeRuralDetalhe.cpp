@@ -459,9 +459,11 @@ TF_PropriedadeRuralDetalhe::TF_PropriedadeRuralDetalhe(TComponent* owner)
             .setValue(RetornaValor(QStringLiteral("ZORDA_FIS.EMPRESA"), QStringLiteral("razao_social"), QStringLiteral("codigo_empresa"),
                                    QString(), Q_Distancia.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()));
       else if (c->FieldName.startsWith(QLatin1String("DISTANCIA_")))
+        // The two distances' decimals summed (km of two places): 0,57 and 1,13 make 1,7.
         Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TOTAL"))
-            .setValue(Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).asFloat() +
-                      Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TERRA")).asFloat());
+            .setValue((Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).asCurrency() +
+                       Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TERRA")).asCurrency())
+                          .toVariant());
     };
     setGridExitEvents(DBGrid2, saidas);
     DBGrid2->OnCellKeyDown = [this](TComponent*, int coluna, int& Key) {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -240,8 +241,15 @@ TEST_F(PropriedadeRural, ANewPropertyNeedsADistanceAndIsWrittenIntoBothTables) {
       EXPECT_EQ(f.Q_Distancia.recordCount(), 0);
       f.SpeedButton5->Click();
       f.Q_Distancia.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(1);
-      f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(40);
-      f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TERRA")).setValue(2.5);
+      // Leaving a distance column shows the sum of the two distances' decimals.
+      for (const auto& [asfalto, terra, total] : {std::tuple{0.57, 1.13, "1,7"}, std::tuple{40.0, 2.5, "42,5"}}) {
+        f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_ASFALTO")).setValue(asfalto);
+        f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TERRA")).setValue(terra);
+        f.DBGrid2->setSelectedIndex(3);
+        f.DBGrid2->setSelectedIndex(4);
+        EXPECT_EQ(f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TOTAL")).displayText(), QLatin1String(total));
+        EXPECT_EQ(f.Q_Distancia.fieldByName(QStringLiteral("DISTANCIA_TOTAL")).asFloat(), asfalto == 40.0 ? 42.5 : 1.7);
+      }
       f.Q_Distancia.post();
       // Ctrl+Del asks first; No keeps the row.
       msgs.expectMessage(u("Deseja excluir registro?"), mrNo);

@@ -9,6 +9,7 @@
 #include "platform/ui/scripted.h"
 
 #include <QApplication>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace zorda::framework;
@@ -245,6 +246,18 @@ TEST(NumEdit, ReadingAndPaintingTheValue) {
   EXPECT_EQ(e.displayText(), QStringLiteral("1234567,50"));
   e.setDecimals(0);
   EXPECT_EQ(e.text(), QStringLiteral("1234568"));
+  // A value of more places than shown is cut on its decimal, halves away from zero.
+  const std::tuple<double, int, const char*, const char*> cortes[] = {
+      {1.005, 2, "1,01", "1,01"},      {2.675, 2, "2,68", "2,68"},         {-1.005, 2, "-1,01", "-1,01"},
+      {1000.105, 2, "1000,11", "1.000,11"}, {0.57, 2, "0,57", "0,57"}, {4.35, 1, "4,4", "4,4"},
+      {1.13, 4, "1,1300", "1,1300"},   {0.875, 0, "1", "1"},              {0, 3, "0,000", "0,000"}};
+  e.setShowSeparator(true);
+  for (const auto& [valor, casas, texto, pintado] : cortes) {
+    e.setDecimals(casas);
+    e.setValue(valor);
+    EXPECT_EQ(e.text(), QLatin1String(texto)) << valor;
+    EXPECT_EQ(e.displayText(), QLatin1String(pintado)) << valor;
+  }
 }
 
 TEST(NumEdit, RangeCheckOnExit) {

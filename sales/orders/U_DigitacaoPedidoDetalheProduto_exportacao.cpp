@@ -265,7 +265,7 @@ void TF_DigitacaoPedidoDetalheProduto::PageControl1Change(TComponent*) {
   }
   lblpesoexpr->setCaption(QStringLiteral("Unidade"));
   const double unidadesItem = f("QUANTIDADE_ITEM").isNull() ? f("QUANTIDADE").asFloat() : f("QUANTIDADE_ITEM").asFloat();
-  lblQuantExpt->setCaption(geral(unidadesItem * peso));
+  lblQuantExpt->setCaption(geral((ora::Exact::fromNumber(unidadesItem) * ora::Exact::fromNumber(peso)).toDouble()));
 }
 
 }  // namespace zorda::sales::orders

@@ -2,6 +2,7 @@
 
 #include "framework/EntradaBiblioteca.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/net/json.h"
 #include "sales/returns/Cielo_API_Checkout_sql.h"
 #include "sales/returns/NorvalisCheckout_API_Conn.h"
@@ -68,6 +69,17 @@ double numero(const JsonValue& v) {
     throw Falha{QStringLiteral("'%1' não é um número válido").arg(v.toString())};
   return d;
 }
+
+// A price the API gives in cents ("113" is R$ 1,13), as the NUMBER of reais it stands for: the
+// decimal moved two places, never a quotient in double.
+double reais(const JsonValue& v) {
+  const std::optional<ora::Exact> centavos = ora::Exact::parse(v.toString());
+  if (!centavos)
+    throw Falha{QStringLiteral("'%1' não é um número válido").arg(v.toString())};
+  return (*centavos * ora::Exact::fromUnits(1, 2)).toDouble();
+}
+
+double reais(qint64 centavos) { return ora::Exact::fromUnits(centavos, 2).toDouble(); }
 
 JsonValue objetoDe(const QString& resposta) {
   JsonValue v;
@@ -343,14 +355,14 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
           case Operacao::Consultar: {
             const QString id = textoJson(membro(o, QStringLiteral("id")));
             const QString url = textoJson(membro(o, QStringLiteral("shortUrl")));
-            const double preco = numero(membro(o, QStringLiteral("price")));
+            const double preco = reais(membro(o, QStringLiteral("price")));
             const QDateTime vigencia = o.contains(QStringLiteral("expirationDate"))
                                            ? isoUtc(o.value(QStringLiteral("expirationDate")).toString())
                                            : agora().addSecs(qint64(kHorasVigencia) * 3600);
             binds.insert(QStringLiteral("ID_LINK"), id);
             binds.insert(QStringLiteral("URL_LINK"), url);
             binds.insert(QStringLiteral("VIGENCIA"), vigencia);
-            binds.insert(QStringLiteral("VALOR"), preco / 100);
+            binds.insert(QStringLiteral("VALOR"), preco);
             bloco = sql::gravaLink;
             break;
           }
@@ -366,7 +378,7 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
             const JsonValue pagamento = membro(primeiro, QStringLiteral("payment"));
             const QDateTime criado = isoUtc(membro(pagamento, QStringLiteral("createdDate")).toString());
             const int st = codigoStatus(membro(pagamento, QStringLiteral("status")).toString());
-            const double preco = numero(membro(pagamento, QStringLiteral("price")));
+            const double preco = reais(membro(pagamento, QStringLiteral("price")));
             QString situacao, cartao, operacao;
             if (st == 3)
               situacao = QStringLiteral("C"), cartao = QStringLiteral("R"), operacao = QStringLiteral("C");
@@ -382,7 +394,7 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
             binds.insert(QStringLiteral("OPERACAO"), operacao);
             binds.insert(QStringLiteral("EVENTO"), criado);
             binds.insert(QStringLiteral("VIGENCIA"), agora().addSecs(qint64(kHorasVigencia) * 3600));
-            binds.insert(QStringLiteral("VALOR"), preco / 100);
+            binds.insert(QStringLiteral("VALOR"), preco);
             binds.insert(QStringLiteral("STATUS"), st);
             bloco = sql::gravaPagamentoLink;
             break;
@@ -406,13 +418,13 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
               throw Falha{QStringLiteral("Campo \"items\" sem itens no retorno da API.")};
             const JsonValue item = itens.at(0);
             const double unitario = item.isObject() && item.contains(QStringLiteral("unitPrice"))
-                                        ? numero(item.value(QStringLiteral("unitPrice")))
+                                        ? reais(item.value(QStringLiteral("unitPrice")))
                                         : 0;
             binds.insert(QStringLiteral("CARTAO_SITUACAO"), cartao);
             binds.insert(QStringLiteral("OPERACAO"), operacao);
             binds.insert(QStringLiteral("EVENTO"), criado);
             binds.insert(QStringLiteral("VIGENCIA"), finalizado.addSecs(qint64(kHorasVigencia) * 3600));
-            binds.insert(QStringLiteral("VALOR"), unitario / 100);
+            binds.insert(QStringLiteral("VALOR"), unitario);
             binds.insert(QStringLiteral("STATUS"), st);
             binds.insert(QStringLiteral("BANDEIRA"), pagamento.contains(QStringLiteral("brand"))
                                                          ? QVariant(pagamento.value(QStringLiteral("brand")).toString())
@@ -443,7 +455,7 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
             }
             binds.insert(QStringLiteral("CARTAO_SITUACAO"), captura ? QStringLiteral("A") : QStringLiteral("C"));
             binds.insert(QStringLiteral("OPERACAO"), captura ? QStringLiteral("V") : QStringLiteral("C"));
-            binds.insert(QStringLiteral("VALOR"), double(inteiro(valorNota)) / 100);
+            binds.insert(QStringLiteral("VALOR"), reais(inteiro(valorNota)));
             binds.insert(QStringLiteral("STATUS"), st);
             bloco = sql::gravaCapturaCancelamento;
             break;

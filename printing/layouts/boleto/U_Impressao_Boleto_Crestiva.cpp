@@ -3,6 +3,8 @@
 #include "printing/layouts/boleto/U_Imprime_Boletos_Nota_Saida.h"
 #include "printing/layouts/boleto/elementos.h"
 
+#include "platform/engine/exact.h"
+
 namespace zorda::layouts::boleto {
 
 using namespace elementos;
@@ -19,8 +21,12 @@ const MembroBoleto& membroCrestiva() {
         em(6, 30, fixo(QStringLiteral("DUPL."))),
         em(6, 39, fixo(QStringLiteral("N"))),
         terminaEm(7, 71, numero("VALOR")),
-        // the late charge per day
-        em(9, 36, [](const Registro& r) { return Moeda(r.numero(QStringLiteral("MORA")) * r.numero(QStringLiteral("VALOR"))); }),
+        // the late charge per day: the rate times the amount on their decimals, rounded once to the cents
+        em(9, 36,
+           [](const Registro& r) {
+             return QStringLiteral("R$ ") +
+                    CentavosExatos(r.decimal(QStringLiteral("MORA")) * r.decimal(QStringLiteral("VALOR")), QStringLiteral("#,##0.00"));
+           }),
         em(11, 2, fixo(QStringLiteral("PROTESTAR APOS 03 DIAS DO VENCIMENTO"))),
         em(12, 2, fixo(QStringLiteral("NAO EFETUAR DEPOSITOS"))),
         em(16, 9, campo("NOME_CGC_CLIENTE")),

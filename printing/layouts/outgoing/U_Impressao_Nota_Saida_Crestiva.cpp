@@ -4,6 +4,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/engine/exact.h"
@@ -88,14 +89,16 @@ void item(Execucao& e, const Registro& r, TipoLinha) {
 // observations follow it in slices of 139.
 bool antesDasObservacoes(Execucao& e) {
   const Registro n = e.nota();
-  const double desconto = n.numero(QStringLiteral("DESCONTO_PROMOCIONAL"));
-  if (desconto > 0) {
-    const double produtos = e.f.Q_Item_Nota.isEmpty() ? 0 : e.f.Q_Item_Nota.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat();
+  const ora::Exact desconto = n.decimal(QStringLiteral("DESCONTO_PROMOCIONAL"));
+  if (desconto > ora::Exact()) {
+    // The subtotal's decimal: the discount is its exact percentage, rounded once to the cents.
+    const ora::Exact produtos =
+        e.f.Q_Item_Nota.isEmpty() ? ora::Exact() : DecimalDoValor(e.f.Q_Item_Nota.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).value());
     int l = e.contagem <= 10 ? 35 : e.contagem <= 12 ? 36 : 37;
     e.rd.Imp(l, 121, QStringLiteral("SUBTOTAL.........: "));
-    e.rd.Imp(l++, 147, PreencheEsquerda(valor(produtos), 10));
-    e.rd.Imp(l, 121, QStringLiteral("DESCONTO (") + valor(desconto, QStringLiteral("##0.00")) + QStringLiteral("%) :"));
-    e.rd.Imp(l++, 147, PreencheEsquerda(valor(desconto * produtos / 100), 10));
+    e.rd.Imp(l++, 147, PreencheEsquerda(data::formatDecimal(produtos, kValor), 10));
+    e.rd.Imp(l, 121, QStringLiteral("DESCONTO (") + data::formatDecimal(desconto, QStringLiteral("##0.00")) + QStringLiteral("%) :"));
+    e.rd.Imp(l++, 147, PreencheEsquerda(CentavosExatos(desconto * produtos * kCentesimo, kValor), 10));
     e.rd.Imp(l++, 147, QStringLiteral("................. "));
     e.rd.Imp(l, 121, QStringLiteral("VALOR TOTAL......: "));
     e.rd.Imp(l, 147, PreencheEsquerda(valor(n.numero(QStringLiteral("VALOR_TOTAL"))), 10));

@@ -3,8 +3,10 @@
 #include "billing/invoices/U_nota_faturada.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 #include "printing/layouts/outgoing/U_Impressao_Nota_Saida_Gorvant_Quintaro.h"
@@ -238,13 +240,15 @@ void frete(const Continuo& c, Execucao& e) {
              QStringLiteral("VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ") + formata(valorFrete, "#,###,##0.00"));
     return;
   }
-  const double aliquota = e.f.Q_Frete.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).asFloat();
+  // The freight's ICMS: the exact product of the freight and its rate, rounded once to the cents.
+  const ora::Exact aliquota = DecimalDoValor(e.f.Q_Frete.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).value());
   e.rd.Imp(e.linha, 11, QStringLiteral("Base Cálculo FRETE:"));
   e.rd.Imp(e.linha, 30, direita(formata(valorFrete, "#,###,##0.00"), 9));
   e.rd.Imp(e.linha, 42, QStringLiteral("Valor ICMS Frete:"));
-  e.rd.Imp(e.linha, 58, direita(formata(valorFrete * aliquota / 100, "##,##0.00"), 9));
+  e.rd.Imp(e.linha, 58, direita(CentavosExatos(nota.decimal(QStringLiteral("FRETE")) * aliquota * ora::Exact::fromUnits(1, 2),
+                                                QStringLiteral("##,##0.00")), 9));
   e.rd.Imp(e.linha, 67, QStringLiteral(" Aliq:"));
-  e.rd.Imp(e.linha, 74, formata(aliquota, "##0.00"));
+  e.rd.Imp(e.linha, 74, data::formatDecimal(aliquota, QStringLiteral("##0.00")));
 }
 
 void pautaFiscal(Execucao& e) {

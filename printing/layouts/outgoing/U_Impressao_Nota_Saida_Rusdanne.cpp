@@ -5,8 +5,10 @@
 #include "framework/globallib/Documentos.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/rdprint.h"
 
@@ -22,6 +24,8 @@ const QString kValor = QStringLiteral("###,###,##0.00");
 const QString kCat = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
+// A sum kept on the decimals (the carry-forward) through the same mask.
+QString valor(const ora::Exact& v, const QString& mascara = kValor) { return data::formatDecimal(v, mascara); }
 QString direita(double v, int largura, const QString& mascara = kValor) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
 bool estrangeiro(const Registro& r) { return r.texto(QStringLiteral("TIPO_PESSOA")) == QLatin1String("E"); }
 QString direitaPad(const Registro& n, const char* campo) { return PreencheEsquerda(valor(n.numero(QLatin1String(campo))), 10); }

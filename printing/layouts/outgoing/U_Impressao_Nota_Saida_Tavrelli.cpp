@@ -5,6 +5,7 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/engine/exact.h"
@@ -22,6 +23,8 @@ constexpr int kLinhasPorFolha = 15;
 constexpr int kObservacaoCurta = 55;
 
 QString valor(double v, const QString& mascara = kValor) { return printing::formatNumber(v, mascara); }
+// A sum kept on the decimals (the carry-forward) through the same mask.
+QString valor(const ora::Exact& v, const QString& mascara = kValor) { return data::formatDecimal(v, mascara); }
 QString direita(double v, int largura, const QString& mascara = kValor) { return rotinas::AlinhaDireita(valor(v, mascara), largura); }
 // A product of the decimals, rounded once to the cents.
 QString direita(const ora::Exact& v, int largura) { return rotinas::AlinhaDireita(CentavosExatos(v, kValor), largura); }

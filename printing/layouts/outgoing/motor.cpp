@@ -6,6 +6,7 @@
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
 #include "platform/data/connection.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
 #include "platform/engine/exact.h"
@@ -74,7 +75,7 @@ void Execucao::proximaLinha() {
   const Transporte& t = m.transporte;
   if (!t.linhaALinha || t.capacidade <= 0 || naFolha <= t.capacidade)
     return;
-  const QString total = printing::formatNumber(acumulado, t.mascara);
+  const QString total = data::formatDecimal(acumulado, t.mascara);
   rd.Imp(linha, t.colunaTexto, t.textoATransportar + total);
   if (t.asteriscos)
     t.asteriscos(*this);
@@ -95,7 +96,7 @@ void Execucao::verificaTransporte() {
     transporta = true;
     ++linha;
     if (!simula) {
-      rd.Imp(linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(acumulado, t.mascara));
+      rd.Imp(linha, t.colunaTexto, t.textoATransportar + data::formatDecimal(acumulado, t.mascara));
       if (t.asteriscos)
         t.asteriscos(*this);
       rd.Novapagina();
@@ -107,9 +108,9 @@ void Execucao::verificaTransporte() {
     naFolha = 0;
   }
   ++linha;
-  if (transporta && acumulado > 0) {
+  if (transporta && acumulado > ora::Exact()) {
     if (!simula)
-      rd.Imp(linha, t.colunaDeTransporte, t.textoDeTransporte + printing::formatNumber(acumulado, t.mascara));
+      rd.Imp(linha, t.colunaDeTransporte, t.textoDeTransporte + data::formatDecimal(acumulado, t.mascara));
     entrada = 1;
     transporta = false;
     ++linha;
@@ -388,14 +389,14 @@ int folhasDaNota(const Transporte& t, const std::vector<double>& totais) {
     return 1;
   const int linhas = int(totais.size());
   int folhas = 1, naFolha = 0;
-  double acumulado = 0;
+  ora::Exact acumulado;  // the items' totals so far, on their decimals (as the printed carry)
   for (double total : totais) {
     if (quebraFolha(t, naFolha, linhas)) {
       ++folhas;
-      naFolha = acumulado > 0 && t.transporteOcupaLinha ? 1 : 0;
+      naFolha = acumulado > ora::Exact() && t.transporteOcupaLinha ? 1 : 0;
     }
     ++naFolha;
-    acumulado += total;
+    acumulado += ora::Exact::fromNumber(total);
   }
   return folhas;
 }
@@ -411,7 +412,7 @@ namespace {
 // Ends a full sheet and starts the next one with the header again and the carried total.
 void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
   const Transporte& t = m.transporte;
-  const QString total = printing::formatNumber(e.acumulado, t.mascara);
+  const QString total = data::formatDecimal(e.acumulado, t.mascara);
   if (!t.textoATransportar.isEmpty()) {
     e.rd.Imp(t.linhaATransportar, t.colunaTexto, t.textoATransportar);
     e.rd.Imp(t.linhaATransportar, t.colunaValor, total);
@@ -430,7 +431,7 @@ void proximaFolha(const Membro& m, Execucao& e, int& naFolha) {
     m.titulos(e);
   e.linha = m.linhaAntesDosItens;
   naFolha = 0;
-  if (e.acumulado > 0) {
+  if (e.acumulado > ora::Exact()) {
     ++e.linha;
     e.rd.Imp(e.linha, t.colunaTexto, t.textoDeTransporte);
     e.rd.Imp(e.linha, t.colunaValor, total);
@@ -476,7 +477,7 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
     e.linha = m.linhaAntesDosItens;
     e.contagem = 0;
     e.folha = 1;
-    e.acumulado = 0;
+    e.acumulado = ora::Exact();
     e.naFolha = 0;
     bool transporta = false;
     int entrada = 0;  // 1 once a carry-in line that takes a row was printed
@@ -486,12 +487,12 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
         continue;
       --restantes;
       ++e.linha;
-      const bool positivo = t.entradaSoPositiva ? e.acumulado > 0 : e.acumulado != 0;
+      const bool positivo = t.entradaSoPositiva ? e.acumulado > ora::Exact() : !e.acumulado.isZero();
       if (transporta && positivo) {
         if (!simula && t.linhaDeTransporte)
           t.linhaDeTransporte(e, true);
         else if (!simula)
-          e.rd.Imp(e.linha, colunaEntrada, t.textoDeTransporte + printing::formatNumber(e.acumulado, t.mascara));
+          e.rd.Imp(e.linha, colunaEntrada, t.textoDeTransporte + data::formatDecimal(e.acumulado, t.mascara));
         if (t.transporteOcupaLinha)
           entrada = 1;
         transporta = false;
@@ -504,7 +505,7 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
       if (!simula && m.item)
         m.item(e, r, tipo);
       if (t.totalDeTodasAsLinhas || tipo == TipoLinha::Produto)
-        e.acumulado += r.numero(t.campoTotal);
+        e.acumulado += r.decimal(t.campoTotal);
       if (variasFolhas && e.naFolha >= t.capacidade - entrada && (t.quebraAposUltimaLinha || restantes > 0)) {
         transporta = true;
         ++e.linha;
@@ -512,7 +513,7 @@ void itensDepoisDaLinha(const Membro& m, Execucao& e, data::Query& q, bool halvi
           if (t.linhaDeTransporte)
             t.linhaDeTransporte(e, false);
           else
-            e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + printing::formatNumber(e.acumulado, mascaraSaida));
+            e.rd.Imp(e.linha, t.colunaTexto, t.textoATransportar + data::formatDecimal(e.acumulado, mascaraSaida));
           if (t.asteriscos)
             t.asteriscos(e);
           if (t.linhaFolha > 0)
@@ -542,7 +543,7 @@ void itens(const Membro& m, Execucao& e) {
     e.linha = m.linhaAntesDosItens;
     e.contagem = 0;
     e.folha = e.folhas = 1;
-    e.acumulado = 0;
+    e.acumulado = ora::Exact();
     e.naFolha = 0;
     itensDepoisDaLinha(m, e, q, true);
     return;
@@ -569,7 +570,7 @@ void itens(const Membro& m, Execucao& e) {
   e.linha = m.linhaAntesDosItens;
   e.contagem = 0;
   e.folha = e.folhas = 1;
-  e.acumulado = 0;
+  e.acumulado = ora::Exact();
   e.naFolha = 0;
   const Transporte& t = m.transporte;
   if (t.depoisDaLinha) {
@@ -586,7 +587,7 @@ void itens(const Membro& m, Execucao& e) {
       e.linha = m.linhaAntesDosItens;
       e.naFolha = e.entrada = 0;
       e.transporta = false;
-      e.acumulado = 0;
+      e.acumulado = ora::Exact();
       e.folha = 1;
       e.linhasDaNota = linhas;
       for (q.first(); !q.eof(); q.next()) {
@@ -600,7 +601,7 @@ void itens(const Membro& m, Execucao& e) {
           if (!simula && m.item)
             m.item(e, r, tipo);
         }
-        e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
+        e.acumulado += r.decimal(QStringLiteral("TOTAL_ITEM"));
       }
       if (simula)
         e.folhas = e.folha;
@@ -618,7 +619,7 @@ void itens(const Membro& m, Execucao& e) {
       if (m.item)
         m.item(e, r, tipo);
       if (tipo != TipoLinha::Texto)
-        e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
+        e.acumulado += r.decimal(QStringLiteral("TOTAL_ITEM"));
     }
     return;
   }
@@ -642,7 +643,7 @@ void itens(const Membro& m, Execucao& e) {
     if (m.item)
       m.item(e, r, tipoDaLinha(r));
     if (t.capacidade > 0)
-      e.acumulado += r.numero(QStringLiteral("TOTAL_ITEM"));
+      e.acumulado += r.decimal(QStringLiteral("TOTAL_ITEM"));
   }
   if (t.capacidade > 0 && t.linhaFolha > 0)
     e.rd.Imp(t.linhaFolha, t.colunaFolha, marcaDaFolha(e.folha, e.folhas));

@@ -13,6 +13,7 @@
 
 #include "framework/blocos/blocos.h"
 
+#include "platform/engine/exact.h"
 #include "platform/printing/matrixdocument.h"
 #include "platform/ui/component.h"
 
@@ -250,7 +251,7 @@ struct Execucao {
   int linha = 0;           // current line of the item area
   int contagem = 0;        // item-line count
   int folha = 1, folhas = 1;  // carry-forward: the current sheet and the sheets the invoice takes
-  double acumulado = 0;       // carry-forward: TOTAL_ITEM of the rows printed so far
+  ora::Exact acumulado;       // carry-forward: TOTAL_ITEM of the rows printed so far, on their decimals
   int naFolha = 0;            // carry-forward: item-area lines of the current sheet
   // Before each line: the lines the invoice counts, 1 once a carry-in line was printed, a carry-out
   // line waiting for its carry-in line; `simula`: the rows are walked to count the sheets, nothing

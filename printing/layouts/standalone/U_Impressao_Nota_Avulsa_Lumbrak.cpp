@@ -5,8 +5,10 @@
 #include "framework/U_ZORDA.h"
 #include "framework/globallib/TextosGlobais.h"
 #include "framework/rotinas/Rotinas.h"
+#include "platform/data/currency.h"
 #include "platform/data/field.h"
 #include "platform/data/query.h"
+#include "platform/engine/exact.h"
 #include "platform/net/charset.h"
 #include "platform/printing/displayformat.h"
 #include "platform/printing/printerports.h"
@@ -109,6 +111,7 @@ class Linha {
 };
 
 QString numero(double v, const char* mascara) { return printing::formatNumber(v, QString::fromLatin1(mascara)); }
+QString numero(const ora::Exact& v, const char* mascara) { return data::formatDecimal(v, QString::fromLatin1(mascara)); }
 
 // The text file's pages: counted lines, the row area turning after its twelfth line.
 class Arquivo {
@@ -155,7 +158,7 @@ class Arquivo {
     trazTransporte();
     const QString tipo = r.texto(QStringLiteral("TIPO"));
     if (tipo == QLatin1String("I")) {
-      soma_ += r.numero(QStringLiteral("VALOR_TOTAL"));
+      soma_ += r.decimal(QStringLiteral("VALOR_TOTAL"));
       daArea(Linha()
                  .em(2, PreencheEsquerda(numero(r.numero(QStringLiteral("QUANTIDADE")), "#,###,##0"), 8))
                  .em(11, BrancosDireita(r.texto(QStringLiteral("DESCRICAO")), 38))
@@ -224,10 +227,10 @@ class Arquivo {
   }
   // The brought-forward line once a page turned and items were summed.
   void trazTransporte() {
-    if (!virou_ || soma_ == 0)
+    if (!virou_ || soma_.isZero())
       return;
-    const double soma = soma_;
-    soma_ = 0;
+    const ora::Exact soma = soma_;
+    soma_ = ora::Exact();
     virou_ = false;
     daArea(Linha().em(8, QStringLiteral("DE TRANSPORTE")).em(61, PreencheEsquerda(numero(soma, "##,###,##0.00"), 12)).texto());
   }
@@ -236,7 +239,7 @@ class Arquivo {
   double numero_;
   QString texto_;
   int linhaDaPagina_ = 0, naArea_ = 0;
-  double soma_ = 0;
+  ora::Exact soma_;  // the items' VALOR_TOTAL since the last carry, on their decimals
   bool virou_ = false, primeiroTitulo_ = true;
 };
 

@@ -209,6 +209,32 @@ TEST_F(BoletoTextoTest, CrestivaNaGeometriaDoChamador) {
   EXPECT_EQ(captura.documents().at(0).document.pages.size(), 1);
 }
 
+// Crestiva's late charge per day is the exact product of rate and amount, rounded once to the
+// cents half away from zero; a product of more digits than a double keeps is not rounded twice.
+TEST_F(BoletoTextoTest, CrestivaMoraPorDiaNosCentavosExatos) {
+  const struct {
+    double valor;
+    const char* mora;
+    const char* linha;
+  } casos[] = {
+      {544591000.06, "0.033333", "9,36 [normal] R$ 18.152.851,80"},
+      {1.13, "0.5", "9,36 [normal] R$ 0,57"},
+      {4.35, "0.1", "9,36 [normal] R$ 0,44"},
+      {1000.10, "0.00025", "9,36 [normal] R$ 0,25"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mora);
+    exec(QStringLiteral("DELETE ZORDA_FIN.TITULO_RECEBER"));
+    titulo(1, QStringLiteral("10-1"), c.valor);
+    q.close();
+    q.sql().setText(QString::fromLatin1(kTitulos).replace(QStringLiteral("0.001 MORA"), QLatin1String(c.mora) + QStringLiteral(" MORA")));
+    captura.clear();
+    dialogos.setupAnswers = {true};
+    imprime(&bol::ImprimeBoletoCrestiva, 1);
+    EXPECT_EQ(pagina().filter(QStringLiteral("9,36 ")), QStringList{QLatin1String(c.linha)});
+  }
+}
+
 // No title: the job opens and closes without a page, nothing numbered.
 TEST_F(BoletoTextoTest, SemTitulosNenhumaPagina) {
   dialogos.setupAnswers = {true};

@@ -173,6 +173,41 @@ TEST_F(Crestiva, BlocoDeDesconto) {
   }
 }
 
+// The discount line is the exact percentage of the subtotal, rounded once to the cents half away
+// from zero; the rate and the subtotal print as stored.
+TEST_F(Crestiva, ODescontoEhOPercentualExatoDoSubtotal) {
+  const struct {
+    double preco;
+    const char* percentual;
+    const char* subtotal;
+    const char* taxa;
+    const char* desconto;
+  } casos[] = {
+      {4.35, "10", "4,35", "10,00", "0,44"},          {1.13, "50", "1,13", "50,00", "0,57"},
+      {0.57, "50", "0,57", "50,00", "0,29"},          {2.01, "12.5", "2,01", "12,50", "0,25"},
+      {1000.10, "2.5", "1.000,10", "2,50", "25,00"}, {1000.10, "0.25", "1.000,10", "0,25", "2,50"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.preco) + " " + c.percentual);
+    notaSaida(10, 10);
+    item(10, 1, 1, c.preco, 1);
+    exec(QStringLiteral("UPDATE ZORDA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = %1").arg(QLatin1String(c.percentual)));
+    exec(QStringLiteral("COMMIT"));
+    captura.clear();
+    ASSERT_TRUE(imprime(ImprimeNotaSaidaCrestiva, {10}));
+    const QStringList p = pagina();
+    EXPECT_TRUE(p.contains(QStringLiteral("35,147 [normal] ") + QString::fromUtf8(c.subtotal).rightJustified(10)))
+        << p.filter(QStringLiteral("35,147")).join(u'|').toStdString();
+    EXPECT_TRUE(p.contains(QStringLiteral("36,121 [normal] DESCONTO (%1%) :").arg(QLatin1String(c.taxa))));
+    EXPECT_TRUE(p.contains(QStringLiteral("36,147 [normal] ") + QString::fromUtf8(c.desconto).rightJustified(10)))
+        << p.filter(QStringLiteral("36,147")).join(u'|').toStdString();
+    exec(QStringLiteral("DELETE ZORDA_VEN.ITEM_SAIDA_PRODUTO"));
+    exec(QStringLiteral("DELETE ZORDA_FIS.TRIBUTACAO_SAIDA"));
+    exec(QStringLiteral("DELETE ZORDA_MAT.NOTA_SAIDA"));
+    exec(QStringLiteral("COMMIT"));
+  }
+}
+
 // The IPI columns and totals at 116; the company-6 base line; the "SOAP" texts.
 TEST_F(Crestiva, IpiEmpresaSeisESoap) {
   exec(QStringLiteral("UPDATE ZORDA_VEN.PARAMETROS SET IMPRIME_IPI_NOTA = 1"));

@@ -449,6 +449,18 @@ const std::vector<Transporta>& casos() {
        {{"30,11 [normal] Base Calculo FRETE:", "30,30 [normal]     50,00", "30,42 [normal] Valor ICMS Frete:",
          "30,58 [normal]      0,00", "30,67 [normal]  Aliq:", "30,74 [normal] 0,00"}},
        {{"VENDA SOB"}}},
+      // The freight's ICMS is the exact product of freight and rate, rounded once to the cents.
+      {"Continuo_frete_MS_icms_nos_centavos", &ImprimeNotaSaidaGorvantContinuo,
+       [](SaidaTest& t) {
+         t.notaDaPagina();
+         t.exec(QStringLiteral("UPDATE ZORDA_MAT.NOTA_SAIDA SET FRETE = 4.35"));
+         t.exec(QStringLiteral("UPDATE ZORDA_FIS.EMPRESA SET UF = 'MS'"));
+         t.exec(QStringLiteral("INSERT INTO ZORDA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, ID_CIDADE, TIPO_FRETE, FRETE,"
+                               " ALIQUOTA_ICMS) VALUES (1, 1, 1, 1, 0, 12.5)"));
+       },
+       1,
+       {{"30,30 [normal]      4,35", "30,58 [normal]      0,54", "30,74 [normal] 12,50"}},
+       {{"VENDA SOB"}}},
       {"Continuo_frete_fora_de_MS", &ImprimeNotaSaidaGorvantContinuo,
        [](SaidaTest& t) {
          t.notaDaPagina();
