@@ -246,6 +246,20 @@ TEST_F(Modalidade, VerificacoesAntesDeGravar) {
   EXPECT_EQ(caso(comDocumento(999, 104)), boleto);
   EXPECT_EQ(caso(comDocumento(1000, 104)), QString());
   EXPECT_EQ(caso(comDocumento(999, 33)), QString());
+  // A foreign-currency title updated to 1000.125 reads 1000.13 in "0.00": that boleto passes, one of
+  // 1000.12 does not (a half to even would read 1000.12 and swap the two).
+  {
+    lista->Q_TituloPagar.edit();
+    lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(1000.125);
+    auto meio = [&](double d) {
+      auto c = comDocumento(d, 104);
+      c.append({"VALOR", 1000});
+      return c;
+    };
+    EXPECT_EQ(caso(meio(1000.13)), QString());
+    EXPECT_EQ(caso(meio(1000.12)), boleto);
+    lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(1000);
+  }
   // Bradesco boleto of another bank: the account without signs, the digits by modulus 11.
   {
     auto c = base(341, "31");
