@@ -437,6 +437,22 @@ TEST_F(Modalidade, EditorNaPaginaDoBanco) {
   q().cancel();
 }
 
+// A boleto refused for its value leaves the focus on the bank page's modality list of the open editor.
+TEST_F(Modalidade, BoletoRecusadoFocaAListaDeModalidades) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  m.show();
+  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}});
+  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+  q().fieldByName(QStringLiteral("VALOR_DOCUMENTO")).setValue(999);
+  m.DBEdit1->setFocus();
+  EXPECT_EQ(grava(), aviso("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"));
+  EXPECT_EQ(m.focusWidget(), m.pagina(QStringLiteral("ITAU"))->lista);
+  q().cancel();
+  m.hide();
+}
+
 // "&Atualizar Fornecedor": the account back to the supplier, or the PIX key on a PIX code; a title
 // without supplier refuses.
 TEST_F(Modalidade, AtualizaFornecedorContaOuChave) {
