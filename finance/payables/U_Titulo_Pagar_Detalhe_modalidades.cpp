@@ -391,7 +391,8 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& m) {
       documento != dois(t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat())) {
     MessageDlg(texto("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"), TMsgDlgType::mtWarning,
                TMsgDlgBtn::mbOK);
-    if (TF_Titulo_Pagar_Detalhe_Modalidade::Pagina* p = modalidade_ ? modalidade_->paginaAtual() : nullptr)
+    // The older Bradesco page's list (DBComboBox1), when it can take the focus.
+    if (TF_Titulo_Pagar_Detalhe_Modalidade::Pagina* p = modalidade_ ? modalidade_->pagina(QStringLiteral("BRADESCO")) : nullptr)
       if (p->lista && p->lista->isVisible() && p->lista->isEnabled())
         p->lista->setFocus();
     Abort();

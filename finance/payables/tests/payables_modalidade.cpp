@@ -437,20 +437,37 @@ TEST_F(Modalidade, EditorNaPaginaDoBanco) {
   q().cancel();
 }
 
-// A boleto refused for its value leaves the focus on the bank page's modality list of the open editor.
+// A boleto refused for its value puts the focus on the older Bradesco page's modality list when that
+// list can take it; on another bank's page, or with the editor hidden, the focus stays where it was.
 TEST_F(Modalidade, BoletoRecusadoFocaAListaDeModalidades) {
   TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
   m.MainTable = &q();
-  m.show();
-  novaLinha({{"CODIGO_BANCO_MODALIDADE", 341}, {"MODALIDADE_PAGAMENTO", QStringLiteral("31")}});
-  m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
-  q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
-  q().fieldByName(QStringLiteral("VALOR_DOCUMENTO")).setValue(999);
-  m.DBEdit1->setFocus();
-  EXPECT_EQ(grava(), aviso("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"));
-  EXPECT_EQ(m.focusWidget(), m.pagina(QStringLiteral("ITAU"))->lista);
-  q().cancel();
-  m.hide();
+  exec("UPDATE ZORDA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237");
+  QWidget* bradesco = m.pagina(QStringLiteral("BRADESCO"))->lista;
+  const struct {
+    int banco;
+    const char* modalidade;
+    bool mostrado;
+    bool focaLista;
+  } casos[] = {{237, "31", true, true}, {341, "31", true, false}, {237, "31", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.banco << (c.mostrado ? " shown" : " hidden"));
+    m.show();
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", c.banco}, {"MODALIDADE_PAGAMENTO", QLatin1String(c.modalidade)}});
+    m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+    q().fieldByName(QStringLiteral("VALOR_DOCUMENTO")).setValue(999);
+    m.DBEdit1->setFocus();
+    if (!c.mostrado)
+      m.hide();
+    EXPECT_EQ(grava(), aviso("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"));
+    if (c.mostrado)
+      EXPECT_EQ(m.focusWidget(), c.focaLista ? bradesco : static_cast<QWidget*>(m.DBEdit1));
+    else
+      EXPECT_FALSE(bradesco->hasFocus());
+    q().cancel();
+    m.hide();
+  }
 }
 
 // "&Atualizar Fornecedor": the account back to the supplier, or the PIX key on a PIX code; a title
