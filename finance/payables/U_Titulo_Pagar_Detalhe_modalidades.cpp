@@ -382,14 +382,19 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& m) {
   }
   // 3. The boleto's value.
   const int bancoFornecedor = n("CODIGO_BANCO_FORNECEDOR");
-  // Each value to the cent, compared on the decimals.
-  const auto dois = [&x](double v) { return ArredondaCentavos(x(v)); };
+  // Each value as its "0.00" text shows it: to the cent, a half away from zero, on the decimal the
+  // NUMBER holds (an updated value of 1000.125 reads 1000.13).
+  const auto dois = [&x](double v) { return x(v).round(2); };
   const ora::Exact documento = dois(m.fieldByName(QStringLiteral("VALOR_DOCUMENTO")).asFloat());
   if (bancoFornecedor != 33 && documento > ora::Exact() && documento != dois(t.fieldByName(QStringLiteral("VALOR")).asFloat()) &&
       documento != dois(t.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat()) &&
       documento != dois(t.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat())) {
     MessageDlg(texto("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"), TMsgDlgType::mtWarning,
                TMsgDlgBtn::mbOK);
+    // The older Bradesco page's list (DBComboBox1), when it can take the focus.
+    if (TF_Titulo_Pagar_Detalhe_Modalidade::Pagina* p = modalidade_ ? modalidade_->pagina(QStringLiteral("BRADESCO")) : nullptr)
+      if (p->lista && p->lista->isVisible() && p->lista->isEnabled())
+        p->lista->setFocus();
     Abort();
   }
   // 4. Bradesco boleto of another bank: check digits of branch and account.

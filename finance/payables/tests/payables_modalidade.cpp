@@ -246,6 +246,20 @@ TEST_F(Modalidade, VerificacoesAntesDeGravar) {
   EXPECT_EQ(caso(comDocumento(999, 104)), boleto);
   EXPECT_EQ(caso(comDocumento(1000, 104)), QString());
   EXPECT_EQ(caso(comDocumento(999, 33)), QString());
+  // A foreign-currency title updated to 1000.125 reads 1000.13 in "0.00": that boleto passes, one of
+  // 1000.12 does not (a half to even would read 1000.12 and swap the two).
+  {
+    lista->Q_TituloPagar.edit();
+    lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(1000.125);
+    auto meio = [&](double d) {
+      auto c = comDocumento(d, 104);
+      c.append({"VALOR", 1000});
+      return c;
+    };
+    EXPECT_EQ(caso(meio(1000.13)), QString());
+    EXPECT_EQ(caso(meio(1000.12)), boleto);
+    lista->Q_TituloPagar.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).setValue(1000);
+  }
   // Bradesco boleto of another bank: the account without signs, the digits by modulus 11.
   {
     auto c = base(341, "31");
@@ -421,6 +435,39 @@ TEST_F(Modalidade, EditorNaPaginaDoBanco) {
   }
   EXPECT_FALSE(visivel("ITAU"));
   q().cancel();
+}
+
+// A boleto refused for its value puts the focus on the older Bradesco page's modality list when that
+// list can take it; on another bank's page, or with the editor hidden, the focus stays where it was.
+TEST_F(Modalidade, BoletoRecusadoFocaAListaDeModalidades) {
+  TF_Titulo_Pagar_Detalhe_Modalidade& m = *F_Titulo_Pagar_Detalhe_Modalidade;
+  m.MainTable = &q();
+  exec("UPDATE ZORDA_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 400' WHERE CODIGO_BANCO = 237");
+  QWidget* bradesco = m.pagina(QStringLiteral("BRADESCO"))->lista;
+  const struct {
+    int banco;
+    const char* modalidade;
+    bool mostrado;
+    bool focaLista;
+  } casos[] = {{237, "31", true, true}, {341, "31", true, false}, {237, "31", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.banco << (c.mostrado ? " shown" : " hidden"));
+    m.show();
+    novaLinha({{"CODIGO_BANCO_MODALIDADE", c.banco}, {"MODALIDADE_PAGAMENTO", QLatin1String(c.modalidade)}});
+    m.DBEditBancoModalidadeExit(m.DBEditBancoModalidade);
+    q().fieldByName(QStringLiteral("CODIGO_BANCO_FORNECEDOR")).setValue(104);
+    q().fieldByName(QStringLiteral("VALOR_DOCUMENTO")).setValue(999);
+    m.DBEdit1->setFocus();
+    if (!c.mostrado)
+      m.hide();
+    EXPECT_EQ(grava(), aviso("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"));
+    if (c.mostrado)
+      EXPECT_EQ(m.focusWidget(), c.focaLista ? bradesco : static_cast<QWidget*>(m.DBEdit1));
+    else
+      EXPECT_FALSE(bradesco->hasFocus());
+    q().cancel();
+    m.hide();
+  }
 }
 
 // "&Atualizar Fornecedor": the account back to the supplier, or the PIX key on a PIX code; a title
