@@ -1,7 +1,6 @@
 #include "finance/payables/CodigoBarraBoleto.h"
 
 #include "framework/rotinas/Rotinas.h"
-#include "platform/data/currency.h"
 #include "platform/engine/exact.h"
 
 #include <algorithm>
@@ -94,7 +93,16 @@ QString VerificaCodigoBoleto(const QString& codigo, bool linhaDigitavel) {
 
 QString FormataZeroDuasCasas(double valor) {
   // "0.##" over the decimal the value holds, halves away from zero, with the point the pieces are read by.
-  QString s = zorda::data::formatDecimal(ora::Exact::fromNumber(valor), QStringLiteral("0.##"), QLatin1Char('.'), QChar());
+  // A piece read as one number can be longer than any amount (up to the code's 44 digits): past 10^26
+  // there are no cents to round, and the number's own text is kept.
+  QString s = std::isfinite(valor) && std::fabs(valor) < 1e26 ? ora::Exact::fromNumber(valor).round(2).toString()
+                                                               : QString::number(valor, 'f', 2);
+  if (s.contains(u'.')) {
+    while (s.endsWith(u'0'))
+      s.chop(1);
+    if (s.endsWith(u'.'))
+      s.chop(1);
+  }
   if (s == u"-0")
     s = QStringLiteral("0");
   return s;

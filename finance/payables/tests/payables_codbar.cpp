@@ -159,6 +159,10 @@ TEST(Grid, ValoresComoTexto) {
   for (const auto& [valor, texto] : {std::pair{1.005, "1.01"}, std::pair{2.675, "2.68"}, std::pair{0.575, "0.58"},
                                      std::pair{1000.105, "1000.11"}, std::pair{-0.001, "0"}})
     EXPECT_EQ(ValorGridBoleto(QVariant(valor), TipoColunaBoleto::Flutuante), QString::fromLatin1(texto)) << valor;
+  // A piece of the code's digits read as one number, longer than any amount: its own text, no error.
+  EXPECT_EQ(ValorGridBoleto(QVariant(1e40), TipoColunaBoleto::Flutuante),
+            QStringLiteral("10000000000000000303786028427003666890752"));
+  EXPECT_EQ(ValorGridBoleto(QVariant(123456789012345.67), TipoColunaBoleto::Flutuante), QStringLiteral("123456789012345.67"));
   EXPECT_EQ(ValorGridBoleto(QVariant(), TipoColunaBoleto::Flutuante), QStringLiteral("0"));
   EXPECT_EQ(ValorGridBoleto(QVariant(), TipoColunaBoleto::Texto), QStringLiteral(" "));
   EXPECT_EQ(ValorGridBoleto(QVariant(QStringLiteral("D'Ávila /*VALOR_CAMPO*/")), TipoColunaBoleto::Texto),
