@@ -762,11 +762,14 @@ void TDBDateEdit::hideEvent(QHideEvent* e) {
 void TDBDateEdit::showField(FieldT* f) {
   const QDate d = f && !f->isNull() ? f->asDateTime().date() : QDate();
   const QDate mostrada = d.isValid() ? d : minimumDate();
-  if (mostrada != date() || hasFocus())  // a text being typed is replaced even by the same date
+  if (mostrada != date() || hasFocus() || Typing.typing())  // a text being typed is replaced even by the same date
     QDateTimeEdit::setDate(mostrada);
+  // The same date tells no change: the text typed is dropped here, or leaving the field would take it.
+  Typing.cancel();
 }
 
-bool TDBDateEdit::stillShowsLastLoad() const { return !shownFocused_ && !focused(this); }
+// A text being typed is not what the last load showed, focused or not (another window in front).
+bool TDBDateEdit::stillShowsLastLoad() const { return !shownFocused_ && !focused(this) && !Typing.typing(); }
 
 void TDBDateEdit::lastLoadShown() { shownFocused_ = focused(this); }
 
