@@ -686,6 +686,12 @@ TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name
   setCalendarPopup(true);
   setMinimumDate(QDate(1752, 9, 14));
   setSpecialValueText(QStringLiteral(" "));  // the minimum stands for a null date
+  // A post takes the date still being typed; one that is no date is refused with its message and
+  // the post does not happen.
+  link_.onUpdateData = [this] {
+    if (!Typing.commit())
+      throw EAbort();
+  };
   QObject::connect(this, &QDateTimeEdit::dateTimeChanged, [this] { contentChanged(); });
   QObject::connect(this, &QDateTimeEdit::dateChanged, [this] {
     if (loading())

@@ -1458,3 +1458,52 @@ TEST_F(DBControls, WhatACancelGaveBackInTheEditsMemoAndComboIsNotWrittenOnLeavin
     delete w;
   }
 }
+
+// A post from code (a toolbar button, a shortcut) while a date is being typed takes it, as leaving the
+// field would: a whole date reaches the table, a partial one is refused with its message and the post
+// does not happen, the text kept to be put right.
+TEST_F(DBControls, APostWhileADateIsBeingTypedWritesItOrRefusesIt) {
+  conn->execute(QStringLiteral(
+      "CREATE TABLE T_TITULO (ID NUMBER(10) NOT NULL, VENC DATE, OBS VARCHAR2(20), CONSTRAINT PK_TITULO PRIMARY KEY (ID))"));
+  conn->execute(QStringLiteral("INSERT INTO T_TITULO VALUES (1, TO_DATE('31/01/2024','DD/MM/YYYY'), 'a')"));
+  UpdateSql atualiza;
+  atualiza.modifySql().setText(QStringLiteral("UPDATE T_TITULO SET VENC = :VENC, OBS = :OBS WHERE ID = :OLD_ID"));
+  Query titulo(conn.get());
+  titulo.sql().setText(QStringLiteral("SELECT ID, VENC, OBS FROM T_TITULO"));
+  titulo.setUpdateObject(&atualiza);
+  titulo.open();
+  DataSource fonte(&titulo);
+  auto* venc = new TDBDateEdit(form, form, QStringLiteral("DBDateEdit_Venc"));
+  venc->setDataSource(&fonte);
+  venc->setDataField(QStringLiteral("VENC"));
+  form->resize(300, 100);
+  venc->setGeometry(0, 0, 150, 24);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const auto gravado = [&] {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT VENC, OBS FROM T_TITULO"));
+    r.open();
+    return r.field(0).asDateTime().date().toString(Qt::ISODate) + u'|' + r.field(1).asString();
+  };
+  titulo.edit();
+  titulo.fieldByName(QStringLiteral("OBS")).setAsString(QStringLiteral("p"));
+  venc->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(venc->hasFocus());
+  QTest::keyClicks(venc, QStringLiteral("19"));
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'19/__/____' não é uma data válida"));
+  EXPECT_THROW(titulo.post(), EAbort);  // silent: the message was the refusal
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(titulo.state(), DataSetState::Edit);
+  EXPECT_EQ(venc->text(), QStringLiteral("19/__/____"));
+  EXPECT_TRUE(venc->hasFocus());
+  EXPECT_EQ(gravado(), QStringLiteral("2024-01-31|a"));
+  QTest::keyClicks(venc, QStringLiteral("122026"));
+  titulo.post();
+  EXPECT_EQ(titulo.state(), DataSetState::Browse);
+  EXPECT_EQ(gravado(), QStringLiteral("2026-12-19|p"));
+  EXPECT_EQ(venc->text(), QStringLiteral("19/12/2026"));
+  EXPECT_FALSE(venc->Typing.typing());
+  EXPECT_EQ(script.verify(), QString());
+}
