@@ -686,6 +686,12 @@ TDBDateEdit::TDBDateEdit(TComponent* owner, QWidget* parent, const QString& name
   setCalendarPopup(true);
   setMinimumDate(QDate(1752, 9, 14));
   setSpecialValueText(QStringLiteral(" "));  // the minimum stands for a null date
+  // A post takes the date still being typed; one that is no date is refused with its message and
+  // the post does not happen.
+  link_.onUpdateData = [this] {
+    if (!Typing.commit())
+      throw EAbort();
+  };
   QObject::connect(this, &QDateTimeEdit::dateTimeChanged, [this] { contentChanged(); });
   QObject::connect(this, &QDateTimeEdit::dateChanged, [this] {
     if (loading())
@@ -762,11 +768,14 @@ void TDBDateEdit::hideEvent(QHideEvent* e) {
 void TDBDateEdit::showField(FieldT* f) {
   const QDate d = f && !f->isNull() ? f->asDateTime().date() : QDate();
   const QDate mostrada = d.isValid() ? d : minimumDate();
-  if (mostrada != date() || hasFocus())  // a text being typed is replaced even by the same date
+  if (mostrada != date() || hasFocus() || Typing.typing())  // a text being typed is replaced even by the same date
     QDateTimeEdit::setDate(mostrada);
+  // The same date tells no change: the text typed is dropped here, or leaving the field would take it.
+  Typing.cancel();
 }
 
-bool TDBDateEdit::stillShowsLastLoad() const { return !shownFocused_ && !focused(this); }
+// A text being typed is not what the last load showed, focused or not (another window in front).
+bool TDBDateEdit::stillShowsLastLoad() const { return !shownFocused_ && !focused(this) && !Typing.typing(); }
 
 void TDBDateEdit::lastLoadShown() { shownFocused_ = focused(this); }
 

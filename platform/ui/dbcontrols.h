@@ -33,6 +33,8 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   std::function<void()> onReload;  // show the field's value (or nothing)
   std::function<void()> onWrite;   // write the control's value into the field
   std::function<void()> onState;   // active or editing state changed
+  // The dataset asks for pending changes (a post): a control takes a text not yet its value first.
+  std::function<void()> onUpdateData;
 
   zorda::data::Field* field() const;
   bool active() const;
@@ -49,7 +51,11 @@ class ZORDA_UI_EXPORT FieldLink : public zorda::data::DataLink {
   void dataSetChanged() override { reload(); }
   void recordChanged(zorda::data::Field* f) override;
   void stateChanged() override;
-  void updateData() override { updateRecord(); }
+  void updateData() override {
+    if (onUpdateData)
+      onUpdateData();
+    updateRecord();
+  }
   // A control hears its own field's changes only.
   QString linkedField() const override { return fieldName_; }
   bool showsFieldsOnly() const override { return true; }

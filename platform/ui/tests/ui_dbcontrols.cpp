@@ -1335,3 +1335,175 @@ TEST_F(DBControls, AnEditOfAClosedWindowAndADateBeingTypedShowTheFieldAtTheNextR
   dialogo->Free();
   EXPECT_EQ(script.verify(), QString());
 }
+
+// A date being typed that the record replaced (a cancel from code, a refresh, Esc) is gone: leaving the
+// field for another control neither refuses nor writes it, and the field keeps the record's date.
+TEST_F(DBControls, ADateBeingTypedThatTheRecordReplacedIsNeitherRefusedNorWrittenOnLeaving) {
+  conn->execute(QStringLiteral("CREATE TABLE T_TITULO (ID NUMBER(10) NOT NULL, VENC DATE, CONSTRAINT PK_TITULO PRIMARY KEY (ID))"));
+  conn->execute(QStringLiteral("INSERT INTO T_TITULO VALUES (1, TO_DATE('31/01/2024','DD/MM/YYYY'))"));
+  UpdateSql atualiza;
+  atualiza.modifySql().setText(QStringLiteral("UPDATE T_TITULO SET VENC = :VENC WHERE ID = :OLD_ID"));
+  Query titulo(conn.get());
+  titulo.sql().setText(QStringLiteral("SELECT ID, VENC FROM T_TITULO"));
+  titulo.setUpdateObject(&atualiza);
+  titulo.open();
+  DataSource fonte(&titulo);
+  auto* venc = new TDBDateEdit(form, form, QStringLiteral("DBDateEdit_Venc"));
+  venc->setDataSource(&fonte);
+  venc->setDataField(QStringLiteral("VENC"));
+  auto* outro = new TEdit(form, form, QStringLiteral("Edit_Outro"));
+  form->resize(300, 100);
+  venc->setGeometry(0, 0, 150, 24);
+  outro->setGeometry(0, 40, 150, 24);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+  struct Case {
+    const char* what;
+    bool editing;  // the screen put the record in edit before the typing
+    std::function<void()> replace;
+  };
+  const std::vector<Case> cases = {
+      {"cancel from code", true, [&] { titulo.cancel(); }},
+      {"refresh", false, [&] { titulo.refresh(); }},
+      {"Esc", false, [&] { QTest::keyClick(venc, Qt::Key_Escape); }},
+  };
+  for (const Case& c : cases)
+    for (const char* typed : {"19", "19122026"}) {
+      SCOPED_TRACE(std::string(c.what) + " over " + typed);
+      venc->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(venc->hasFocus());
+      if (c.editing)
+        titulo.edit();
+      QTest::keyClicks(venc, QString::fromLatin1(typed));
+      ASSERT_NE(venc->text(), QStringLiteral("31/01/2024"));
+      c.replace();
+      EXPECT_EQ(venc->text(), QStringLiteral("31/01/2024"));
+      outro->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(outro->hasFocus()) << "the exit was refused";
+      EXPECT_EQ(venc->text(), QStringLiteral("31/01/2024"));
+      EXPECT_EQ(venc->Date(), QDate(2024, 1, 31));
+      EXPECT_FALSE(venc->Modified());
+      EXPECT_EQ(titulo.state(), DataSetState::Browse);
+      EXPECT_EQ(titulo.fieldByName(QStringLiteral("VENC")).asDateTime().date(), QDate(2024, 1, 31));
+      EXPECT_EQ(script.verify(), QString()) << "no message on leaving";
+    }
+}
+
+// The other controls that keep an editing text (an edit with a mask, a number's edit, a memo) and a
+// combo: what the user changed and the data set's cancel gave back is not written on leaving.
+TEST_F(DBControls, WhatACancelGaveBackInTheEditsMemoAndComboIsNotWrittenOnLeaving) {
+  q->fieldByName(QStringLiteral("CEP")).setEditMask(QStringLiteral("00000-000;0;_"));
+  auto* outro = new TEdit(form, form, QStringLiteral("Edit_Outro"));
+  form->resize(400, 200);
+  outro->setGeometry(0, 160, 150, 24);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+  struct Case {
+    const char* field;
+    std::function<QWidget*()> make;
+    std::function<QString(QWidget*)> shown;
+    QString typed, expected;
+  };
+  const auto edit_ = [&](const QString& f) {
+    return [this, f]() -> QWidget* {
+      TDBEdit* e = edit(f);
+      e->setGeometry(0, 0, 150, 24);
+      return e;
+    };
+  };
+  const auto editText = [](QWidget* w) { return static_cast<TDBEdit*>(w)->Text(); };
+  const std::vector<Case> cases = {
+      {"CEP", edit_(QStringLiteral("CEP")), editText, QStringLiteral("898"), QStringLiteral("88000-100")},
+      {"LIMITE", edit_(QStringLiteral("LIMITE")), editText, QStringLiteral("19"), QStringLiteral("1500")},
+      {"NOME",
+       [&]() -> QWidget* {
+         auto* m = new TDBMemo(form, form, QStringLiteral("DBMemo_Nome"));
+         m->setDataSource(&ds);
+         m->setDataField(QStringLiteral("NOME"));
+         m->setGeometry(0, 0, 150, 80);
+         return m;
+       },
+       [](QWidget* w) { return static_cast<TDBMemo*>(w)->Text(); }, QStringLiteral("19"), QStringLiteral("Frigorifico Sul")},
+      {"ATIVO",
+       [&]() -> QWidget* {
+         auto* c = new TDBComboBox(form, form, QStringLiteral("DBComboBox_Ativo"));
+         c->setItems({QStringLiteral("0"), QStringLiteral("1")});
+         c->setDataSource(&ds);
+         c->setDataField(QStringLiteral("ATIVO"));
+         c->setGeometry(0, 0, 150, 24);
+         return c;
+       },
+       [](QWidget* w) { return static_cast<TDBComboBox*>(w)->Text(); }, QStringLiteral("0"), QStringLiteral("1")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const QVariant before = q->fieldByName(QString::fromLatin1(c.field)).value();
+    QWidget* w = c.make();
+    w->show();
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(w->hasFocus());
+    QTest::keyClicks(w, c.typed);
+    ASSERT_EQ(q->state(), DataSetState::Edit);
+    q->cancel();
+    EXPECT_EQ(c.shown(w), c.expected);
+    outro->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(outro->hasFocus()) << "the exit was refused";
+    EXPECT_EQ(q->state(), DataSetState::Browse);
+    EXPECT_EQ(q->fieldByName(QString::fromLatin1(c.field)).value(), before);
+    EXPECT_EQ(script.verify(), QString()) << "no message on leaving";
+    delete w;
+  }
+}
+
+// A post from code (a toolbar button, a shortcut) while a date is being typed takes it, as leaving the
+// field would: a whole date reaches the table, a partial one is refused with its message and the post
+// does not happen, the text kept to be put right.
+TEST_F(DBControls, APostWhileADateIsBeingTypedWritesItOrRefusesIt) {
+  conn->execute(QStringLiteral(
+      "CREATE TABLE T_TITULO (ID NUMBER(10) NOT NULL, VENC DATE, OBS VARCHAR2(20), CONSTRAINT PK_TITULO PRIMARY KEY (ID))"));
+  conn->execute(QStringLiteral("INSERT INTO T_TITULO VALUES (1, TO_DATE('31/01/2024','DD/MM/YYYY'), 'a')"));
+  UpdateSql atualiza;
+  atualiza.modifySql().setText(QStringLiteral("UPDATE T_TITULO SET VENC = :VENC, OBS = :OBS WHERE ID = :OLD_ID"));
+  Query titulo(conn.get());
+  titulo.sql().setText(QStringLiteral("SELECT ID, VENC, OBS FROM T_TITULO"));
+  titulo.setUpdateObject(&atualiza);
+  titulo.open();
+  DataSource fonte(&titulo);
+  auto* venc = new TDBDateEdit(form, form, QStringLiteral("DBDateEdit_Venc"));
+  venc->setDataSource(&fonte);
+  venc->setDataField(QStringLiteral("VENC"));
+  form->resize(300, 100);
+  venc->setGeometry(0, 0, 150, 24);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  const auto gravado = [&] {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT VENC, OBS FROM T_TITULO"));
+    r.open();
+    return r.field(0).asDateTime().date().toString(Qt::ISODate) + u'|' + r.field(1).asString();
+  };
+  titulo.edit();
+  titulo.fieldByName(QStringLiteral("OBS")).setAsString(QStringLiteral("p"));
+  venc->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(venc->hasFocus());
+  QTest::keyClicks(venc, QStringLiteral("19"));
+  script.expectMessage(TMsgDlgType::mtError, QStringLiteral("'19/__/____' não é uma data válida"));
+  EXPECT_THROW(titulo.post(), EAbort);  // silent: the message was the refusal
+  EXPECT_EQ(script.verify(), QString());
+  EXPECT_EQ(titulo.state(), DataSetState::Edit);
+  EXPECT_EQ(venc->text(), QStringLiteral("19/__/____"));
+  EXPECT_TRUE(venc->hasFocus());
+  EXPECT_EQ(gravado(), QStringLiteral("2024-01-31|a"));
+  QTest::keyClicks(venc, QStringLiteral("122026"));
+  titulo.post();
+  EXPECT_EQ(titulo.state(), DataSetState::Browse);
+  EXPECT_EQ(gravado(), QStringLiteral("2026-12-19|p"));
+  EXPECT_EQ(venc->text(), QStringLiteral("19/12/2026"));
+  EXPECT_FALSE(venc->Typing.typing());
+  EXPECT_EQ(script.verify(), QString());
+}
