@@ -1,5 +1,6 @@
 #include "framework/U_ZORDA.h"
 
+#include "framework/ConsultaGuardada.h"
 #include "framework/DataModule_Library.h"
 #include "framework/FalhaSequencia.h"
 #include "platform/data/dataerror.h"
@@ -139,7 +140,8 @@ QDateTime RetornaDataServidor() {
 double ProximoSequencial(const QString& Sequencia) {
   const QString name = Sequencia.trimmed();
   try {
-    auto q = novaQuery(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+    // Insert loops draw a value per row: the statement is kept prepared.
+    ConsultaGuardada q = TomaConsulta((QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")).toUtf8());
     q->open();
     return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
   } catch (const std::exception& e) {

@@ -4,10 +4,10 @@
 // cleared only when it holds something, so that a record only looked at stays unmodified.
 
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/ConsultaGuardada.h"
 #include "framework/U_ZORDA.h"
 #include "platform/data/query.h"
 
-#include <QByteArray>
 #include <QVariant>
 #include <initializer_list>
 #include <memory>
@@ -17,14 +17,9 @@ namespace zorda::purchasing::inbound::consulta {
 
 using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 
-// A read's query goes back to the unit's shelf when its holder lets it go: the next read of the same
-// text takes it again, prepared, with its fields, instead of making, parsing and preparing a query of
-// its own (a post of one item reads some forty short statements, most of them again at the next post).
-struct Devolve {
-  QByteArray texto;  // the statement's text as the reader gave it; empty: not kept
-  void operator()(zorda::data::Query* q) const;
-};
-using Lida = std::unique_ptr<zorda::data::Query, Devolve>;
+// A read's query goes back to the library's shelf when its holder lets it go: the next read of the
+// same text takes it again, prepared, with its fields (framework/ConsultaGuardada.h).
+using Lida = zorda::framework::ConsultaGuardada;
 
 // The statement opened with its values bound by name (every other parameter null).
 Lida abre(const char* texto, Valores valores);

@@ -1,8 +1,8 @@
 #pragma once
 // A short read of the import screens: one statement with bound values on the library's session,
-// opened at construction.
+// opened at construction, through the library's kept query of its text.
 
-#include "framework/DataModule_Library.h"
+#include "framework/ConsultaGuardada.h"
 #include "platform/data/query.h"
 
 #include <initializer_list>
@@ -12,18 +12,17 @@ namespace zorda::purchasing::xmlimport {
 
 class Consulta {
  public:
-  Consulta(const QString& texto, std::initializer_list<std::pair<const char*, QVariant>> parametros) {
-    q_.setConnection(&framework::DataModule_Library->Database1);
-    q_.sql().setText(texto);
-    for (const auto& [nome, valor] : parametros) q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
-    q_.open();
+  Consulta(const QString& texto, std::initializer_list<std::pair<const char*, QVariant>> parametros)
+      : q_(framework::TomaConsulta(texto.toUtf8())) {
+    for (const auto& [nome, valor] : parametros) q_->paramByName(QString::fromLatin1(nome)).setValue(valor);
+    q_->open();
   }
-  bool vazia() const { return q_.isEmpty(); }
-  data::Field& operator[](const char* nome) { return q_.fieldByName(QString::fromLatin1(nome)); }
-  data::Field& primeira() { return q_.field(0); }
+  bool vazia() const { return q_->isEmpty(); }
+  data::Field& operator[](const char* nome) { return q_->fieldByName(QString::fromLatin1(nome)); }
+  data::Field& primeira() { return q_->field(0); }
 
  private:
-  data::Query q_;
+  framework::ConsultaGuardada q_;
 };
 
 }  // namespace zorda::purchasing::xmlimport

@@ -16,25 +16,22 @@
 
 namespace zorda::purchasing::xmlimport {
 
-Comando::Comando(const QString& texto) {
-  q_.setConnection(&framework::DataModule_Library->Database1);
-  q_.sql().setText(texto);
-}
+Comando::Comando(const QString& texto) : q_(framework::TomaConsulta(texto.toUtf8())) {}
 
 Comando& Comando::operator()(const char* nome, const QVariant& valor) {
-  q_.paramByName(QString::fromLatin1(nome)).setValue(valor);
+  q_->paramByName(QString::fromLatin1(nome)).setValue(valor);
   return *this;
 }
 
 void Comando::executa() {
-  q_.execSql();
+  q_->execSql();
 }
 
 QVariant Comando::valor() {
-  q_.close();
-  q_.open();
-  const QVariant v = q_.isEmpty() ? QVariant() : q_.field(0).value();
-  q_.close();
+  q_->close();
+  q_->open();
+  const QVariant v = q_->isEmpty() ? QVariant() : q_->field(0).value();
+  q_->close();
   return v;
 }
 

@@ -3,6 +3,7 @@
 // bound values on the library's session, cents rounded halves to even, and the learning of the
 // category's DE-PARA mappings and of the suppliers' unit conversions.
 
+#include "framework/ConsultaGuardada.h"
 #include "platform/data/dataset.h"
 #include "platform/data/query.h"
 
@@ -17,7 +18,8 @@ class Exact;
 
 namespace zorda::purchasing::xmlimport {
 
-// Runs one statement with bound values on the library's session.
+// Runs one statement with bound values on the library's session, through the library's kept query of
+// its text.
 class Comando {
  public:
   explicit Comando(const QString& texto);
@@ -25,10 +27,10 @@ class Comando {
   void executa();
   // The first column of the first row, an invalid value when there is none.
   QVariant valor();
-  data::Query& query() { return q_; }
+  data::Query& query() { return *q_; }
 
  private:
-  data::Query q_;
+  framework::ConsultaGuardada q_;
 };
 
 // Two decimals, halves to even, of the decimal a NUMBER or an XML amount holds; computed amounts come

@@ -314,7 +314,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::reiniciaDocumento() {
     mostradas = colunas[i].FieldName == colunasProdutoIniciais_[i].FieldName && colunas[i].Visible == colunasProdutoIniciais_[i].Visible;
     colunas[i].ReadOnly = colunasProdutoIniciais_[i].ReadOnly;
   }
-  if (!mostradas) cxGrid1DBBandedTableView1->setColumns(colunasProdutoIniciais_);
+  if (!mostradas) defineColunasProduto(colunasProdutoIniciais_);
 
   static_cast<DocumentoEmImportacao&>(*this) = DocumentoEmImportacao{};
 }
@@ -794,7 +794,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mostraColunaProduto(const char* c
       c.Visible = visivel;
       mudou = true;
     }
-  if (mudou) grade->setColumns(grade->Columns);
+  if (mudou) defineColunasProduto(grade->Columns);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineColunasProduto(std::vector<ui::TColumn> colunas) {
+  auto* grade = cxGrid1DBBandedTableView1;
+  // Without a list the view shows no row: giving it one again rebuilds the view over these columns.
+  if (!grade->DataSource())
+    grade->Columns = std::move(colunas);
+  else
+    grade->setColumns(std::move(colunas));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {

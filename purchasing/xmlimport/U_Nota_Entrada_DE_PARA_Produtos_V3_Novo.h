@@ -229,6 +229,9 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public framework::TF_DetailGrid
   void buscaDeParaCategoria();
   // Shows or hides the product grid's column of a field.
   void mostraColunaProduto(const char* campo, bool visivel);
+  // The product grid's columns; a grid let go of its list (the unattended run's) lays its view out
+  // again when it is given one, not at every change.
+  void defineColunasProduto(std::vector<ui::TColumn> colunas);
   void HabilitaDesabilitaImpostoEntradaAutomatico();
   // A CT-e's titles rebuilt when the category is confirmed: by the carrier's instalment plan when the
   // category and the company ask for it, else from the CT-e's billing (an element without vOrig makes

@@ -6,6 +6,7 @@
 #include "purchasing/xmlimport/tests/xmlimporttest.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 namespace {
@@ -181,6 +182,51 @@ TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
   // Back to the purchase: the return's columns go again.
   digitaCategoria("1");
   EXPECT_EQ(colunas(), QStringLiteral("ReducaoIcms"));
+}
+
+// The unattended run's form lets its grids go of their lists for the run: the category's columns
+// are kept all the same, and a grid given its list again shows them, titles and all.
+TEST_F(Resolucao, AGridWithoutItsListShowsTheCategorysColumnsWhenGivenItAgain) {
+  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1, REALIZAR_APONTAMENTO_RET_REM = 1"
+       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+  form->CodigoEmpresa = 1;
+  form->UfEmpresa = QStringLiteral("GO");
+  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
+  form->ExecutaWS(QStringLiteral("NFE"));
+  form->nEspecie = QStringLiteral("NFE");
+  form->CarregaDadosNotaFiscal();
+  form->edt_Data->setDate(QDate(2026, 12, 15));
+  form->edt_Data->OnChange(form->edt_Data);
+  auto* grade = form->cxGrid1DBBandedTableView1;
+  zorda::data::DataSource* lista = grade->DataSource();
+  ASSERT_NE(lista, nullptr);
+  const auto mostradas = [grade] {
+    int n = 0;
+    for (const zorda::ui::TColumn& c : grade->Columns) n += c.Visible ? 1 : 0;
+    return n;
+  };
+  const auto categoria = [&](int codigo) {
+    grade->setDataSource(nullptr);
+    form->edt_CategoriaEntrada->setValue(codigo);
+    form->edt_CategoriaEntradaExit();
+    grade->setDataSource(lista);
+    EXPECT_EQ(grade->horizontalHeader()->count(), mostradas());
+    EXPECT_EQ(grade->model()->columnCount(), mostradas());
+  };
+  // A plain purchase: no boxes, no shipment notes.
+  categoria(1);
+  EXPECT_EQ(grade->columnOfField(QStringLiteral("QtdeCxPc")), -1);
+  EXPECT_EQ(grade->columnOfField(QStringLiteral("NotaRemessa")), -1);
+  const int compra = mostradas();
+  // A return counting boxes and recording shipment notes: both columns come back.
+  categoria(2);
+  EXPECT_EQ(mostradas(), compra + 2);
+  ASSERT_GE(grade->columnOfField(QStringLiteral("NotaRemessa")), 0);
+  const int caixas = grade->columnOfField(QStringLiteral("QtdeCxPc"));
+  ASSERT_GE(caixas, 0);
+  EXPECT_TRUE(grade->model()->headerData(caixas, Qt::Horizontal, Qt::DisplayRole).toString().contains(QStringLiteral("Qtde Cx/Pç")))
+      << grade->model()->headerData(caixas, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+  EXPECT_EQ(grade->model()->rowCount(), form->RxMemoryData.recordCount());
 }
 
 // A Simples Nacional supplier's item is keyed by its CSOSN alone, an ICMS60 one by origin and CST.
