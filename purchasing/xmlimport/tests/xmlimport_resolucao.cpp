@@ -57,6 +57,21 @@ class Resolucao : public XmlImportTest {
              .arg(material));
   }
 
+  // The supplies NF-e loaded with its entry date, category 2 counting boxes and recording returns
+  // against shipment notes; no category confirmed yet.
+  void carregaComCategoriaDeCaixas() {
+    exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1, REALIZAR_APONTAMENTO_RET_REM = 1"
+         " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+    form->CodigoEmpresa = 1;
+    form->UfEmpresa = QStringLiteral("GO");
+    form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
+    form->ExecutaWS(QStringLiteral("NFE"));
+    form->nEspecie = QStringLiteral("NFE");
+    form->CarregaDadosNotaFiscal();
+    form->edt_Data->setDate(QDate(2026, 12, 15));
+    form->edt_Data->OnChange(form->edt_Data);
+  }
+
   // Loads the document as the interactive driver does, types the entry date and confirms the category.
   void resolve(const QString& arquivo, const QString& especie, int categoria, QDate entrada = QDate(2026, 12, 15)) {
     form->CodigoEmpresa = 1;
@@ -132,16 +147,7 @@ TEST_F(Resolucao, LeavingTheCategoryEditFillsTheGrid) {
 // counting boxes, "Nota Remessa" only for one recording returns against shipment notes, the two
 // quantities typed only on a return or a complement, "% Redução" by the current row's ICMS situation.
 TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
-  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1, REALIZAR_APONTAMENTO_RET_REM = 1"
-       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
-  form->CodigoEmpresa = 1;
-  form->UfEmpresa = QStringLiteral("GO");
-  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
-  form->ExecutaWS(QStringLiteral("NFE"));
-  form->nEspecie = QStringLiteral("NFE");
-  form->CarregaDadosNotaFiscal();
-  form->edt_Data->setDate(QDate(2026, 12, 15));
-  form->edt_Data->OnChange(form->edt_Data);
+  carregaComCategoriaDeCaixas();
   form->Show();
   form->activateWindow();
   const auto digitaCategoria = [this](const char* categoria) {
@@ -187,16 +193,7 @@ TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
 // The unattended run's form lets its grids go of their lists for the run: the category's columns
 // are kept all the same, and a grid given its list again shows them, titles and all.
 TEST_F(Resolucao, AGridWithoutItsListShowsTheCategorysColumnsWhenGivenItAgain) {
-  exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1, REALIZAR_APONTAMENTO_RET_REM = 1"
-       " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
-  form->CodigoEmpresa = 1;
-  form->UfEmpresa = QStringLiteral("GO");
-  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
-  form->ExecutaWS(QStringLiteral("NFE"));
-  form->nEspecie = QStringLiteral("NFE");
-  form->CarregaDadosNotaFiscal();
-  form->edt_Data->setDate(QDate(2026, 12, 15));
-  form->edt_Data->OnChange(form->edt_Data);
+  carregaComCategoriaDeCaixas();
   auto* grade = form->cxGrid1DBBandedTableView1;
   zorda::data::DataSource* lista = grade->DataSource();
   ASSERT_NE(lista, nullptr);
