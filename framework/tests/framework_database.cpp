@@ -188,6 +188,26 @@ TEST_F(LibraryTest, ProximoSequencialNamesTheSequenceAndTheCauseWhenItsFileFails
   EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 11.0);
 }
 
+// The draw's statement is kept between calls: values another session drew in between are not handed
+// out again, a dropped sequence is reported as missing, and one made again under the same name starts
+// where its definition says.
+TEST_F(LibraryTest, ProximoSequencialFollowsOtherSessionsAndTheSequenceMadeAgain) {
+  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TESTE START WITH 10 NOCACHE"));
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 10.0);
+  EXPECT_EQ(committed(QStringLiteral("SELECT ZORDA.SQ_TESTE.NEXTVAL FROM DUAL")), QStringLiteral("11"));
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 12.0);
+  host.execute(QStringLiteral("DROP SEQUENCE ZORDA.SQ_TESTE"));
+  try {
+    ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE"));
+    ADD_FAILURE();
+  } catch (const Error& e) {
+    EXPECT_EQ(e.text(), QStringLiteral("Sequence ZORDA.SQ_TESTE não existe!"));
+  }
+  host.execute(QStringLiteral("CREATE SEQUENCE ZORDA.SQ_TESTE START WITH 500 INCREMENT BY 5"));
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 500.0);
+  EXPECT_EQ(ProximoSequencial(QStringLiteral("ZORDA.SQ_TESTE")), 505.0);
+}
+
 TEST_F(LibraryTest, LookupsCompanyUserAndConfig) {
   EXPECT_EQ(RetornaNomeEmpresa(0), QStringLiteral("<Todas>"));
   EXPECT_EQ(RetornaNomeEmpresa(-3), QStringLiteral("<Todas>"));

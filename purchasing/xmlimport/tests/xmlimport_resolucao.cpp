@@ -191,7 +191,8 @@ TEST_F(Resolucao, TheCategoryLaysOutTheProductGridsColumns) {
 }
 
 // The unattended run's form lets its grids go of their lists for the run: the category's columns
-// are kept all the same, and a grid given its list again shows them, titles and all.
+// are kept all the same, and a grid given its list again shows them, titles and all; the reset
+// between documents brings back the columns as the form built them.
 TEST_F(Resolucao, AGridWithoutItsListShowsTheCategorysColumnsWhenGivenItAgain) {
   carregaComCategoriaDeCaixas();
   auto* grade = form->cxGrid1DBBandedTableView1;
@@ -202,6 +203,14 @@ TEST_F(Resolucao, AGridWithoutItsListShowsTheCategorysColumnsWhenGivenItAgain) {
     for (const zorda::ui::TColumn& c : grade->Columns) n += c.Visible ? 1 : 0;
     return n;
   };
+  // The fields of the columns the view shows, in its order.
+  const auto titulos = [grade] {
+    QStringList r;
+    for (int i = 0; i < grade->model()->columnCount(); ++i)
+      r << (grade->columnField(i) ? grade->columnField(i)->fieldName() : QStringLiteral("?"));
+    return r;
+  };
+  const QStringList comoConstruida = titulos();
   const auto categoria = [&](int codigo) {
     grade->setDataSource(nullptr);
     form->edt_CategoriaEntrada->setValue(codigo);
@@ -224,6 +233,15 @@ TEST_F(Resolucao, AGridWithoutItsListShowsTheCategorysColumnsWhenGivenItAgain) {
   EXPECT_TRUE(grade->model()->headerData(caixas, Qt::Horizontal, Qt::DisplayRole).toString().contains(QStringLiteral("Qtde Cx/Pç")))
       << grade->model()->headerData(caixas, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
   EXPECT_EQ(grade->model()->rowCount(), form->RxMemoryData.recordCount());
+  // The run's next document starts from the columns as the form built them, whatever the last
+  // document's category hid.
+  categoria(1);
+  ASSERT_NE(titulos(), comoConstruida);
+  grade->setDataSource(nullptr);
+  form->reiniciaDocumento();
+  grade->setDataSource(lista);
+  EXPECT_EQ(grade->horizontalHeader()->count(), comoConstruida.size());
+  EXPECT_EQ(titulos(), comoConstruida);
 }
 
 // A Simples Nacional supplier's item is keyed by its CSOSN alone, an ICMS60 one by origin and CST.
