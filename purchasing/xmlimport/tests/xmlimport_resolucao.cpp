@@ -62,18 +62,11 @@ class Resolucao : public XmlImportTest {
   void carregaComCategoriaDeCaixas() {
     exec("UPDATE ZORDA_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_QUANTIDADE_CAIXA = 1, REALIZAR_APONTAMENTO_RET_REM = 1"
          " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
-    form->CodigoEmpresa = 1;
-    form->UfEmpresa = QStringLiteral("GO");
-    form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
-    form->ExecutaWS(QStringLiteral("NFE"));
-    form->nEspecie = QStringLiteral("NFE");
-    form->CarregaDadosNotaFiscal();
-    form->edt_Data->setDate(QDate(2026, 12, 15));
-    form->edt_Data->OnChange(form->edt_Data);
+    carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
   }
 
-  // Loads the document as the interactive driver does, types the entry date and confirms the category.
-  void resolve(const QString& arquivo, const QString& especie, int categoria, QDate entrada = QDate(2026, 12, 15)) {
+  // Loads the document as the interactive driver does and types the entry date.
+  void carrega(const QString& arquivo, const QString& especie, QDate entrada = QDate(2026, 12, 15)) {
     form->CodigoEmpresa = 1;
     form->UfEmpresa = QStringLiteral("GO");
     form->XMLDocument1 = {fixture(arquivo), arquivo};
@@ -82,6 +75,11 @@ class Resolucao : public XmlImportTest {
     form->CarregaDadosNotaFiscal();
     form->edt_Data->setDate(entrada);
     form->edt_Data->OnChange(form->edt_Data);
+  }
+
+  // The document loaded, then its category confirmed.
+  void resolve(const QString& arquivo, const QString& especie, int categoria, QDate entrada = QDate(2026, 12, 15)) {
+    carrega(arquivo, especie, entrada);
     form->edt_CategoriaEntrada->setValue(categoria);
     form->edt_CategoriaEntradaExit();
   }
@@ -121,14 +119,7 @@ TEST_F(Resolucao, LearnedMappingsFillTheGridOfAnNFe) {
 
 // The category typed and left as a user does, by moving on to the next field: the grid fills.
 TEST_F(Resolucao, LeavingTheCategoryEditFillsTheGrid) {
-  form->CodigoEmpresa = 1;
-  form->UfEmpresa = QStringLiteral("GO");
-  form->XMLDocument1 = {fixture(QStringLiteral("nfe400_insumos.xml")), QStringLiteral("nfe400_insumos.xml")};
-  form->ExecutaWS(QStringLiteral("NFE"));
-  form->nEspecie = QStringLiteral("NFE");
-  form->CarregaDadosNotaFiscal();
-  form->edt_Data->setDate(QDate(2026, 12, 15));
-  form->edt_Data->OnChange(form->edt_Data);
+  carrega(QStringLiteral("nfe400_insumos.xml"), QStringLiteral("NFE"));
   form->Show();
   form->activateWindow();
   form->edt_CategoriaEntrada->setFocus();
