@@ -63,15 +63,13 @@ FieldDescription describeColumn(const ora::OraType& t, FieldMapping mapping) {
   return d;
 }
 
-namespace {
-
-// A whole number as an int when it fits, else whole as a 64-bit number: a sequence value or a key
-// above 2^31 reaches the statement as it is instead of cut to its low 32 bits.
 QVariant wholeNumber(qlonglong i) {
   if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
     return int(i);
   return i;
 }
+
+namespace {
 
 [[noreturn]] void badValue(const QVariant& v, FieldType type) {
   const QString s = v.toString();

@@ -49,6 +49,10 @@ ZORDA_DATA_EXPORT FieldDescription describeColumn(const ora::OraType& type, Fiel
 // does not convert, and for a small integer beyond 16 bits.
 ZORDA_DATA_EXPORT QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& settings);
 
+// A whole number as an int when it fits, else as a 64-bit number: a sequence value or a key above 2^31
+// is held as it is instead of cut to its low 32 bits.
+ZORDA_DATA_EXPORT QVariant wholeNumber(qlonglong i);
+
 ZORDA_DATA_EXPORT const char* fieldTypeName(FieldType t);
 
 }  // namespace zorda::data
