@@ -3,6 +3,8 @@
 #include "framework/rotinas/Rotinas.h"
 #include "platform/engine/exact.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,30 @@ bool converte(const QString& peca, TipoColunaBoleto tipo, QVariant& valor, QStri
     }
   }
   return ok;
+}
+
+// A piece of digits as the text of the number it is read as: no leading zeros and, for a piece read as
+// cents, the point two places from the right and no trailing zeros ("0000000250" gives "2.5"). It is
+// what "0.##" writes of the value while a double holds every digit, and the digits themselves when it
+// does not (a piece longer than any amount). Empty for a piece that is not all digits.
+QString digitosDoNumero(const QString& peca, bool centavos) {
+  const QString t = peca.trimmed();
+  if (t.isEmpty() || !soDigitos(t))
+    return {};
+  qsizetype zeros = 0;
+  while (zeros < t.size() && t.at(zeros) == u'0')
+    ++zeros;
+  QString s = t.mid(zeros);
+  if (!centavos)
+    return s.isEmpty() ? QStringLiteral("0") : s;
+  if (s.size() < 3)
+    s.prepend(QString(3 - s.size(), u'0'));
+  s.insert(s.size() - 2, u'.');
+  while (s.endsWith(u'0'))
+    s.chop(1);
+  if (s.endsWith(u'.'))
+    s.chop(1);
+  return s;
 }
 
 }  // namespace
@@ -94,9 +120,11 @@ QString VerificaCodigoBoleto(const QString& codigo, bool linhaDigitavel) {
 QString FormataZeroDuasCasas(double valor) {
   // "0.##" over the decimal the value holds, halves away from zero, with the point the pieces are read by.
   // A piece read as one number can be longer than any amount (up to the code's 44 digits): past 10^26
-  // there are no cents to round, and the number's own text is kept.
-  QString s = std::isfinite(valor) && std::fabs(valor) < 1e26 ? ora::Exact::fromNumber(valor).round(2).toString()
-                                                               : QString::number(valor, 'f', 2);
+  // there are no cents to round, and the number is written by the shortest digits that read back as it
+  // (1e40 as a one and forty zeros), never by the binary expansion of the double.
+  QString s = std::isfinite(valor) && std::fabs(valor) < 1e26
+                  ? ora::Exact::fromNumber(valor).round(2).toString()
+                  : QString::number(valor, 'f', QLocale::FloatingPointShortest);
   if (s.contains(u'.')) {
     while (s.endsWith(u'0'))
       s.chop(1);
@@ -125,18 +153,24 @@ CorteCodigoBoleto CortaCodigoBoleto(const QString& codigo, std::vector<CampoLeia
                  .arg(codigo.size());
     return r;
   }
-  // Cleared first, then each piece in order; the value each column holds so far.
-  std::vector<std::pair<QString, QVariant>> atuais;
-  auto atual = [&atuais](const QString& nome) -> QVariant* {
-    for (auto& [n, v] : atuais)
-      if (n.compare(nome, Qt::CaseInsensitive) == 0)
-        return &v;
+  // Cleared first, then each piece in order; the value each column holds so far and, for floating
+  // point, the digits it was read from (joined again as read, not as the double wrote them).
+  struct Atual {
+    QString nome;
+    QVariant valor;
+    QString digitos;
+  };
+  std::vector<Atual> atuais;
+  auto atual = [&atuais](const QString& nome) -> Atual* {
+    for (auto& a : atuais)
+      if (a.nome.compare(nome, Qt::CaseInsensitive) == 0)
+        return &a;
     return nullptr;
   };
   for (const auto& c : campos) {
     if (c.nomeCampo.isEmpty() || atual(c.nomeCampo))
       continue;
-    atuais.emplace_back(c.nomeCampo, QVariant());
+    atuais.push_back({c.nomeCampo, QVariant(), QString()});
     r.valores.emplace_back(c.nomeCampo, QVariant());
   }
   for (const auto& c : campos) {
@@ -144,26 +178,38 @@ CorteCodigoBoleto CortaCodigoBoleto(const QString& codigo, std::vector<CampoLeia
       continue;
     const QString peca = c.posicao >= 1 && c.tamanho > 0 ? codigo.mid(c.posicao - 1, c.tamanho) : QString();
     const TipoColunaBoleto tipo = tipoColuna(c.nomeCampo);
-    QVariant* v = atual(c.nomeCampo);
+    Atual* a = atual(c.nomeCampo);
     QVariant novo;
-    if (v->isNull()) {
+    QString digitos;
+    if (a->valor.isNull()) {
       if (c.nomeCampo.compare(u"VALOR_DOCUMENTO", Qt::CaseInsensitive) == 0) {
         if (!converte(peca, TipoColunaBoleto::Flutuante, novo, r.erro))
           return r;
-        novo = novo.toDouble() / 100;
+        // Cents: the double nearest the decimal the digits make (a division would round twice on a
+        // piece longer than a double holds; on an amount both give the same).
+        digitos = digitosDoNumero(peca, true);
+        novo = digitos.isEmpty() ? novo.toDouble() / 100 : digitos.toDouble();
       } else if (tipo == TipoColunaBoleto::Texto) {
         novo = peca;
       } else if (!converte(peca, tipo, novo, r.erro)) {
         return r;
+      } else if (tipo == TipoColunaBoleto::Flutuante) {
+        digitos = digitosDoNumero(peca, false);
       }
     } else {
-      const QString junto = (tipo == TipoColunaBoleto::Flutuante ? FormataZeroDuasCasas(v->toDouble()) : v->toString()) + peca;
+      QString antes = a->valor.toString();
+      if (tipo == TipoColunaBoleto::Flutuante)
+        antes = a->digitos.isEmpty() ? FormataZeroDuasCasas(a->valor.toDouble()) : a->digitos;
+      const QString junto = antes + peca;
       if (tipo == TipoColunaBoleto::Texto)
         novo = junto;
       else if (!converte(junto, tipo, novo, r.erro))
         return r;
+      else if (tipo == TipoColunaBoleto::Flutuante)
+        digitos = digitosDoNumero(junto, false);
     }
-    *v = novo;
+    a->valor = novo;
+    a->digitos = digitos;
     r.valores.emplace_back(c.nomeCampo, novo);
   }
   return r;

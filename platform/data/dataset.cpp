@@ -1258,7 +1258,7 @@ bool DataSet::matches(Row& row, const std::vector<Field*>& keys, const QVariantL
     }
     QVariant k;
     try {
-      k = convertValue(key, t, settings());
+      k = searchValue(key, t, settings());
     } catch (const DataError&) {
       return false;
     }

@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <bit>
+#include <cmath>
 #include <memory>
 
 namespace zorda::data {
@@ -76,9 +77,14 @@ QVariant fromEngineValue(const ora::Value& v, FieldType as) {
       break;
     case FieldType::Integer:
     case FieldType::Smallint:
-      if (v.type() == T::Integer) return int(v.asInteger());
-      if (v.type() == T::Real) return int(qRound64(v.asDouble()));
-      if (v.type() == T::Text) return v.asText().toInt();
+      // Whole, never cut to 32 bits: the type of an expression (NVL, CASE, a union) is its first
+      // branch's, so a NUMBER(8) column's field can be handed a larger value.
+      if (v.type() == T::Integer) return wholeNumber(v.asInteger());
+      if (v.type() == T::Real) {
+        const double d = v.asDouble();
+        return std::fabs(d) < 9.2233720368547758e18 ? wholeNumber(qRound64(d)) : QVariant(d);
+      }
+      if (v.type() == T::Text) return wholeNumber(v.asText().toLongLong());
       break;
     case FieldType::Date:
     case FieldType::DateTime:

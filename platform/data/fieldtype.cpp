@@ -63,15 +63,13 @@ FieldDescription describeColumn(const ora::OraType& t, FieldMapping mapping) {
   return d;
 }
 
-namespace {
-
-// A whole number as an int when it fits, else whole as a 64-bit number: a sequence value or a key
-// above 2^31 reaches the statement as it is instead of cut to its low 32 bits.
 QVariant wholeNumber(qlonglong i) {
   if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
     return int(i);
   return i;
 }
+
+namespace {
 
 [[noreturn]] void badValue(const QVariant& v, FieldType type) {
   const QString s = v.toString();
@@ -113,6 +111,12 @@ QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& s
     }
     case FieldType::Smallint:
     case FieldType::Integer: {
+      // A small integer holds 16 bits; a value beyond them is refused, never wrapped.
+      auto whole = [&](qlonglong i) {
+        if (type == FieldType::Smallint && (i < std::numeric_limits<qint16>::min() || i > std::numeric_limits<qint16>::max()))
+          badValue(v, type);
+        return wholeNumber(i);
+      };
       if (isTextVariant(v)) {
         const QString s = v.toString().trimmed();
         if (s.isEmpty())
@@ -121,14 +125,14 @@ QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& s
         const qlonglong i = s.toLongLong(&ok);
         if (!ok)
           badValue(v, type);
-        return wholeNumber(i);
+        return whole(i);
       }
       if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
         // Beyond 2^63 no whole number holds it; within, it is rounded as before, never cut.
         const double d = v.toDouble();
         if (!std::isfinite(d) || std::fabs(d) >= 9.2233720368547758e18)
           badValue(v, type);
-        return wholeNumber(std::llround(d));
+        return whole(std::llround(d));
       }
       if (v.typeId() == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qlonglong>::max()))
         badValue(v, type);
@@ -136,7 +140,7 @@ QVariant convertValue(const QVariant& v, FieldType type, const FormatSettings& s
       const qlonglong i = v.toLongLong(&ok);
       if (!ok)
         badValue(v, type);
-      return wholeNumber(i);
+      return whole(i);
     }
     case FieldType::Float:
     case FieldType::Currency:
@@ -206,19 +210,111 @@ const char* fieldTypeName(FieldType t) {
 
 namespace zorda::data {
 
+namespace {
+
+// A stored number by its kind: whole numbers keep their 64 bits (signed or not), floating point its
+// double. Reading through the one type the QVariant holds keeps keys above 2^53 apart and a ULongLong
+// a number.
+struct Number {
+  enum Kind { None, Signed, Unsigned, Floating } kind = None;
+  qint64 i = 0;
+  quint64 u = 0;
+  double d = 0;
+};
+
+template <typename T>
+const T& held(const QVariant& v) {
+  return *static_cast<const T*>(v.constData());
+}
+
+Number numberOf(const QVariant& v) {
+  Number n;
+  switch (v.typeId()) {
+    case QMetaType::Int: n.kind = Number::Signed, n.i = held<int>(v); break;
+    case QMetaType::LongLong: n.kind = Number::Signed, n.i = held<qlonglong>(v); break;
+    case QMetaType::Long: n.kind = Number::Signed, n.i = held<long>(v); break;
+    case QMetaType::Short: n.kind = Number::Signed, n.i = held<short>(v); break;
+    case QMetaType::UInt: n.kind = Number::Unsigned, n.u = held<uint>(v); break;
+    case QMetaType::ULongLong: n.kind = Number::Unsigned, n.u = held<qulonglong>(v); break;
+    case QMetaType::ULong: n.kind = Number::Unsigned, n.u = held<ulong>(v); break;
+    case QMetaType::UShort: n.kind = Number::Unsigned, n.u = held<ushort>(v); break;
+    case QMetaType::Double: n.kind = Number::Floating, n.d = held<double>(v); break;
+    case QMetaType::Float: n.kind = Number::Floating, n.d = held<float>(v); break;
+    default: break;
+  }
+  return n;
+}
+
+template <typename T>
+int order(T x, T y) {
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int orderSigned(qint64 i, quint64 u) { return i < 0 ? -1 : order(quint64(i), u); }
+
+// NaN stands before every number (and equal to itself), so that a sort over it stays a strict order.
+int orderFloating(double x, double y) {
+  const bool xn = std::isnan(x), yn = std::isnan(y);
+  if (xn || yn)
+    return xn == yn ? 0 : (xn ? -1 : 1);
+  return order(x, y);
+}
+
+// A whole number against a double, exactly: the double's whole part decides, then its fraction.
+constexpr double k2p63 = 9223372036854775808.0, k2p64 = 18446744073709551616.0;
+
+int orderSignedFloating(qint64 i, double d) {
+  if (std::isnan(d))
+    return 1;
+  if (d >= k2p63)
+    return -1;
+  if (d < -k2p63)
+    return 1;
+  const double whole = std::trunc(d);
+  const int c = order(i, qint64(whole));
+  return c != 0 ? c : order(whole, d);
+}
+
+int orderUnsignedFloating(quint64 u, double d) {
+  if (std::isnan(d) || d < 0)
+    return 1;
+  if (d >= k2p64)
+    return -1;
+  const double whole = std::trunc(d);
+  const int c = order(u, quint64(whole));
+  return c != 0 ? c : order(whole, d);
+}
+
+int orderNumbers(const Number& x, const Number& y) {
+  switch (x.kind) {
+    case Number::Signed:
+      return y.kind == Number::Signed     ? order(x.i, y.i)
+             : y.kind == Number::Unsigned ? orderSigned(x.i, y.u)
+                                          : orderSignedFloating(x.i, y.d);
+    case Number::Unsigned:
+      return y.kind == Number::Signed     ? -orderSigned(y.i, x.u)
+             : y.kind == Number::Unsigned ? order(x.u, y.u)
+                                          : orderUnsignedFloating(x.u, y.d);
+    default:
+      return y.kind == Number::Signed     ? -orderSignedFloating(y.i, x.d)
+             : y.kind == Number::Unsigned ? -orderUnsignedFloating(y.u, x.d)
+                                          : orderFloating(x.d, y.d);
+  }
+}
+
+}  // namespace
+
 int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive) {
   const bool an = !a.isValid() || a.isNull(), bn = !b.isValid() || b.isNull();
   if (an || bn)
     return an == bn ? 0 : (an ? -1 : 1);
-  const int ta = a.typeId(), tb = b.typeId();
-  auto isNum = [](int t) {
-    return t == QMetaType::Int || t == QMetaType::Double || t == QMetaType::LongLong || t == QMetaType::Float ||
-           t == QMetaType::UInt || t == QMetaType::Short;
-  };
-  if (isNum(ta) && isNum(tb)) {
-    const double x = a.toDouble(), y = b.toDouble();
-    return x < y ? -1 : (x > y ? 1 : 0);
+  const Number x = numberOf(a);
+  if (x.kind != Number::None) {
+    const Number y = numberOf(b);
+    if (y.kind != Number::None)
+      return orderNumbers(x, y);
   }
+  const int ta = a.typeId(), tb = b.typeId();
   if ((ta == QMetaType::QDateTime || ta == QMetaType::QDate) && (tb == QMetaType::QDateTime || tb == QMetaType::QDate)) {
     const QDateTime x = a.toDateTime(), y = b.toDateTime();
     return x < y ? -1 : (x > y ? 1 : 0);
@@ -229,6 +325,20 @@ int compareValues(const QVariant& a, const QVariant& b, bool caseInsensitive) {
   }
   const int c = a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+QVariant searchValue(const QVariant& key, FieldType type, const FormatSettings& settings) {
+  switch (type) {
+    case FieldType::Smallint:
+    case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::Bcd:
+      if (numberOf(key).kind != Number::None)
+        return key;
+      return convertValue(key, type == FieldType::Smallint ? FieldType::Integer : type, settings);
+    default: return convertValue(key, type, settings);
+  }
 }
 
 }  // namespace zorda::data

@@ -158,8 +158,14 @@ class Parser {
     if (tok.kind == Token::String) {
       o.constant = tok.text;
     } else if (tok.kind == Token::Number) {
+      // A whole number stays whole, so that a 64-bit key is compared as written.
       bool ok = false;
-      o.constant = tok.text.toDouble(&ok);
+      if (const qlonglong i = tok.text.toLongLong(&ok); ok)
+        o.constant = i;
+      else if (const qulonglong u = tok.text.toULongLong(&ok); ok)
+        o.constant = u;
+      else
+        o.constant = tok.text.toDouble(&ok);
       if (!ok)
         fail();
     } else if (tok.kind == Token::Name && !isWord("AND") && !isWord("OR") && !isWord("NOT")) {
@@ -259,7 +265,7 @@ bool evalNode(const FilterExpression::Node& n, const DataSet& ds, FilterOptions 
       vb = s;
     } else {
       try {
-        vb = convertValue(vb, t, ds.settings());
+        vb = searchValue(vb, t, ds.settings());
       } catch (const DataError&) {
         throw DataError(QStringLiteral("Valor '%1' inválido no filtro do campo '%2'").arg(vb.toString(), fa->fieldName()));
       }

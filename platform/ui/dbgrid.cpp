@@ -1,5 +1,6 @@
 #include "platform/ui/dbgrid.h"
 
+#include "platform/data/fieldtype.h"
 #include "platform/data/editmask.h"
 #include "platform/printing/displayformat.h"
 #include "platform/ui/fieldtext.h"
@@ -158,14 +159,13 @@ class RowHeader : public MeasuringHeader {
   mutable const QStyle* style_ = nullptr;
 };
 
-// Order of two values of one field: nulls first, numbers and dates by value, texts as the user reads them.
+// Order of two values of one field: nulls first, numbers (exactly, as the data set orders them) and
+// dates by value, texts as the user reads them.
 int compareValues(const QVariant& a, const QVariant& b, FieldType t) {
   if (isNull(a) || isNull(b))
     return isNull(a) == isNull(b) ? 0 : (isNull(a) ? -1 : 1);
-  if (isNumeric(t)) {
-    const double x = a.toDouble(), y = b.toDouble();
-    return x < y ? -1 : (x > y ? 1 : 0);
-  }
+  if (isNumeric(t))
+    return zorda::data::compareValues(a, b);
   if (t == FieldType::Date || t == FieldType::DateTime) {
     const QDateTime x = a.toDateTime(), y = b.toDateTime();
     return x < y ? -1 : (x > y ? 1 : 0);

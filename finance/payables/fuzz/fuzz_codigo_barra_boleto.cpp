@@ -4,6 +4,7 @@
 // pass their own check and join back into the code.
 #include "finance/payables/CodigoBarraBoleto.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,10 +23,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CorteCodigoBoleto corte = CortaCodigoBoleto(texto, campos, [](const QString& n) {
     return n == u"NUMERO" ? TipoColunaBoleto::Inteiro : n == u"VALOR_DOCUMENTO" ? TipoColunaBoleto::Flutuante : TipoColunaBoleto::Texto;
   });
-  // A column joins at most one piece per field.
-  for (const auto& [coluna, valor] : corte.valores)
+  // A column joins at most one piece per field; a number past any amount is written by at most 17
+  // significant digits (then zeros) that read back as it, never by the double's binary expansion.
+  for (const auto& [coluna, valor] : corte.valores) {
     if (valor.typeId() == QMetaType::QString && valor.toString().size() > texto.size() * qsizetype(campos.size()))
       std::abort();
+    if (valor.typeId() == QMetaType::Double && std::fabs(valor.toDouble()) >= 1e26) {
+      QString escrito = FormataZeroDuasCasas(valor.toDouble());
+      if (escrito.toDouble() != valor.toDouble())
+        std::abort();
+      if (escrito.startsWith(u'-'))
+        escrito.remove(0, 1);
+      while (escrito.endsWith(u'0'))
+        escrito.chop(1);
+      if (escrito.size() > 17)
+        std::abort();
+    }
+  }
   TCodBarFEBRABAN r;
   if (DecompoeCodigoBarraArrecadacao(texto, QDate(2020, 1, 1), r).isEmpty()) {
     for (const QString* b : {&r.linhaDigitavelBloco1, &r.linhaDigitavelBloco2, &r.linhaDigitavelBloco3, &r.linhaDigitavelBloco4})

@@ -124,6 +124,28 @@ TEST(Corte, PecasNumericasPerdemOsZerosAntesDeJuntar) {
   EXPECT_DOUBLE_EQ(r.valores[5].second.toDouble(), 2.50);  // "0000000250"
 }
 
+// A floating-point column of pieces longer than a double holds joins the digits as they were read,
+// not what the double makes of them.
+TEST(Corte, PecasLongasJuntamOsDigitosComoLidos) {
+  const QString quarentaZeros(40, u'0');
+  const QString pecas = QStringLiteral("1") + quarentaZeros + QStringLiteral("5") +
+                        QStringLiteral("123456789012345678901234567890") + QStringLiteral("7");
+  const std::vector<CampoLeiauteBoleto> campos = {
+      {1, u("Desconto"), QStringLiteral("VALOR_DESCONTO"), 1, 41},
+      {2, u("Desconto"), QStringLiteral("VALOR_DESCONTO"), 42, 1},
+      {3, u("Valor"), QStringLiteral("VALOR_DOCUMENTO"), 43, 30},
+      {4, u("Valor"), QStringLiteral("VALOR_DOCUMENTO"), 73, 1},
+  };
+  const CorteCodigoBoleto r = CortaCodigoBoleto(pecas, campos, tipos);
+  ASSERT_TRUE(r.erro.isEmpty()) << r.erro.toStdString();
+  ASSERT_EQ(r.valores.size(), 2u + 4u);
+  const auto lido = [](const QString& t) { return t.toDouble(); };
+  EXPECT_EQ(r.valores[3].second.toDouble(), lido(QStringLiteral("1") + quarentaZeros + QStringLiteral("5")));
+  // The first piece read as cents keeps its point where the digits put it.
+  EXPECT_EQ(r.valores[4].second.toDouble(), lido(QStringLiteral("1234567890123456789012345678.90")));
+  EXPECT_EQ(r.valores[5].second.toDouble(), lido(QStringLiteral("1234567890123456789012345678.97")));
+}
+
 TEST(Corte, CodigoCurtoRecusadoSemLimparNada) {
   const std::vector<CampoLeiauteBoleto> campos = {{1, u("Livre"), QStringLiteral("NOSSO_NUMERO"), 20, 25}};
   const CorteCodigoBoleto r = CortaCodigoBoleto(kBarraBB.left(43), campos, tipos);
@@ -159,9 +181,12 @@ TEST(Grid, ValoresComoTexto) {
   for (const auto& [valor, texto] : {std::pair{1.005, "1.01"}, std::pair{2.675, "2.68"}, std::pair{0.575, "0.58"},
                                      std::pair{1000.105, "1000.11"}, std::pair{-0.001, "0"}})
     EXPECT_EQ(ValorGridBoleto(QVariant(valor), TipoColunaBoleto::Flutuante), QString::fromLatin1(texto)) << valor;
-  // A piece of the code's digits read as one number, longer than any amount: its own text, no error.
-  EXPECT_EQ(ValorGridBoleto(QVariant(1e40), TipoColunaBoleto::Flutuante),
-            QStringLiteral("10000000000000000303786028427003666890752"));
+  // A piece of the code's digits read as one number, longer than any amount: the digits that read back
+  // as it, never the double's binary expansion (1e40 was 10000000000000000303786028427003666890752).
+  for (const auto& [valor, texto] : {std::pair{1e40, "1" + std::string(40, '0')},
+                                     std::pair{-1e30, "-1" + std::string(30, '0')},
+                                     std::pair{1.2345678901234567e30, "12345678901234567" + std::string(14, '0')}})
+    EXPECT_EQ(ValorGridBoleto(QVariant(valor), TipoColunaBoleto::Flutuante), QString::fromStdString(texto)) << valor;
   EXPECT_EQ(ValorGridBoleto(QVariant(123456789012345.67), TipoColunaBoleto::Flutuante), QStringLiteral("123456789012345.67"));
   EXPECT_EQ(ValorGridBoleto(QVariant(), TipoColunaBoleto::Flutuante), QStringLiteral("0"));
   EXPECT_EQ(ValorGridBoleto(QVariant(), TipoColunaBoleto::Texto), QStringLiteral(" "));

@@ -1,11 +1,13 @@
 // Speed of the data access layer, printed as ratios against a baseline (not part of the tests):
 //   walk    opening and walking 100 000 rows x 20 columns through a query, reading every field as
 //           text, against the same walk on raw SQLite over the engine's translated statement (aim 1.5x)
-//   locate  a locate that finds the last of 100 000 rows
+//   locate  a locate that finds the last of 100 000 rows, by a text and by a numeric key
+//   sort    a memory table of 100 000 rows sorted by a whole-number key and by a float column
 //   apply   applying 10 000 cached updates through an update object
 
 #include "platform/data/connection.h"
 #include "platform/data/connectionregistry.h"
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/data/updatesql.h"
 #include "platform/engine/engine.h"
@@ -150,6 +152,44 @@ void BM_Locate(benchmark::State& state) {
   }
 }
 
+void BM_LocateNumber(benchmark::State& state) {
+  Fixture& f = fixture();
+  Query q(f.conn.get());
+  q.sql().setText(kSelect);
+  q.open();
+  for (auto _ : state) {
+    q.first();
+    if (!q.locate(QStringLiteral("ID"), kRows))
+      state.SkipWithError("not found");
+  }
+}
+
+// Keys in a scattered order, so that every sort has the whole work to do.
+MemTable& sortTable() {
+  static MemTable t;
+  if (!t.isActive()) {
+    t.addField(FieldType::Integer, QStringLiteral("CHAVE"));
+    t.addField(FieldType::Float, QStringLiteral("VALOR"));
+    t.open();
+    for (int r = 0; r < kRows; ++r) {
+      const qlonglong k = (qlonglong(r) * 7919) % kRows;
+      t.appendRecord({k + (qlonglong(1) << 40), double(k) * 1.25});
+    }
+  }
+  return t;
+}
+
+void BM_SortMemTable(benchmark::State& state, const char* index) {
+  MemTable& t = sortTable();
+  for (auto _ : state) {
+    t.setIndexFieldNames(QString::fromLatin1(index));
+    state.PauseTiming();
+    t.setIndexFieldNames(QString());
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 void BM_ApplyCachedUpdates(benchmark::State& state) {
   Fixture& f = fixture();
   UpdateSql upd;
@@ -184,6 +224,9 @@ void BM_ApplyCachedUpdates(benchmark::State& state) {
 BENCHMARK(BM_RawSqliteWalk)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_QueryWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Locate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocateNumber)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortMemTable, whole_key, "CHAVE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortMemTable, float_desc, "VALOR:D")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyCachedUpdates)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {

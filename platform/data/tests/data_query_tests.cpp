@@ -203,6 +203,26 @@ TEST_F(QueryTest, FieldClassesOfAnEmptyResultUnderBothMappings) {
   EXPECT_TRUE(dynamic_cast<FloatField*>(&q.field(1)));
 }
 
+// An expression takes its first branch's column type, so a whole-number field can be handed a value
+// beyond 32 bits: it holds it whole.
+TEST_F(QueryTest, AWholeNumberFieldHoldsAValueBeyond32Bits) {
+  conn->setFieldMapping(FieldMapping::FireDacRules);
+  conn->execute(QStringLiteral("CREATE TABLE T_LOTE (ID NUMBER(10), SEQ NUMBER(8))"));
+  conn->execute(QStringLiteral("INSERT INTO T_LOTE (ID, SEQ) VALUES (1, NULL)"));
+  conn->execute(QStringLiteral("INSERT INTO T_LOTE (ID, SEQ) VALUES (2, 12345678)"));
+  Query q(conn.get());
+  q.sql().setText(QStringLiteral("SELECT NVL(SEQ, 3000000000) AS SEQ, NVL(SEQ, -5000000000) AS NEG FROM T_LOTE ORDER BY ID"));
+  q.open();
+  ASSERT_STREQ(q.fieldByName(QStringLiteral("SEQ")).className(), "TIntegerField");
+  EXPECT_EQ(q.fieldByName(QStringLiteral("SEQ")).asString(), QStringLiteral("3000000000"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("NEG")).asString(), QStringLiteral("-5000000000"));
+  EXPECT_EQ(q.fieldByName(QStringLiteral("SEQ")).asFloat(), 3e9);
+  q.next();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("SEQ")).asString(), QStringLiteral("12345678"));
+  EXPECT_TRUE(q.locate(QStringLiteral("SEQ"), qlonglong(3000000000)));
+  EXPECT_EQ(q.recNo(), 1);
+}
+
 TEST_F(QueryTest, ExecSqlRowsAffectedAndLongParameters) {
   Query q(conn.get());
   q.sql().setText(QStringLiteral("UPDATE T_ITEM SET OBS = :OBS, FOTO = :FOTO WHERE ID >= :ID"));

@@ -3,6 +3,7 @@
 // displayed order, and the draw event that colours rows, cell buttons, and fitting columns to their
 // texts.
 
+#include "platform/data/memtable.h"
 #include "platform/data/query.h"
 #include "platform/data/tests/testsupport.h"
 #include "platform/data/updatesql.h"
@@ -566,6 +567,28 @@ TEST_F(DBGrids, TitleClickSortsTheTableViewAndThePlainGridLeavesItToItsHandler) 
   grid->horizontalHeader()->sectionClicked(0);
   EXPECT_EQ(clicked, 0);
   EXPECT_EQ(grid->rowValue(0, QStringLiteral("SEQUENCIAL_ROMANEIO")).toInt(), 30);  // dataset order kept
+}
+
+// Keys above 2^53 one apart, in a whole-number column, sort by their value: a title click orders them.
+TEST_F(DBGrids, TitleClickSortsKeysAbove2p53ByTheirValue) {
+  MemTable chaves;
+  chaves.addField(FieldType::Integer, QStringLiteral("CHAVE"));
+  chaves.open();
+  const qlonglong base = qlonglong(1) << 53;
+  for (qlonglong k : {base + 1, base, base + 2})
+    chaves.appendRecord({k});
+  DataSource fonte;
+  fonte.setDataSet(&chaves);
+  auto* grade = new TcxGridDBTableView(form, form, QStringLiteral("cxGrid2DBTableView1"));
+  grade->setColumns({{QStringLiteral("CHAVE"), QStringLiteral("Chave")}});
+  grade->setDataSource(&fonte);
+  grade->horizontalHeader()->sectionClicked(0);
+  QStringList mostradas;
+  for (int r = 0; r < grade->rowCount(); ++r)
+    mostradas << grade->rowText(r, 0);
+  EXPECT_EQ(mostradas, QStringList({QStringLiteral("9007199254740992"), QStringLiteral("9007199254740993"),
+                                    QStringLiteral("9007199254740994")}));
+  grade->setDataSource(nullptr);
 }
 
 // Values changed while the controls are detached show once they are attached again: in their sorted
