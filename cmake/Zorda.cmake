@@ -76,7 +76,12 @@ function(_zorda_pch_target kind)
         CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     endif()
   endif()
-  target_link_libraries(${pch} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+  # Qt's module targets define QT_<MODULE>_LIB, and a macro defined when the header was compiled must be
+  # defined wherever it is used: the header takes Qt Core's settings (every object of ours has them) and
+  # only the include folders of Gui and Widgets.
+  target_link_libraries(${pch} PRIVATE Qt6::Core)
+  target_include_directories(${pch} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+                             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
   set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   target_precompile_headers(${pch} PRIVATE ${headers})
   # clang stamps its header with the inputs' times unless told not to (the compiler cache needs it not
