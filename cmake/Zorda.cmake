@@ -54,6 +54,13 @@ if(ZORDA_PCH)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
 endif()
 
+# CMake hands clang the header's path behind -Xclang, where the compiler cache does not make it relative
+# to the source root, so every clone's objects would be keyed on its own folder. clang's driver takes
+# <header>.pch for -include <header> by itself, as GCC takes <header>.gch.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+endif()
+
 function(_zorda_pch_target kind)
   set(pch zorda_pch_${kind})
   if(TARGET ${pch})
