@@ -9,10 +9,10 @@
 # written by scripts/ci-plan.py), the longest first (.ci/test-costs.txt), so that no core waits for
 # the longest programs of one stage while the next stage's work is there to do.
 # Exits non-zero when anything fails. At the end (and when a step fails) prints the wall time of each
-# step and of each stage (its build with the CPU time it took, and when its last entry ended in the shared
-# run) with the CPU time
-# its test programs took together, the five slowest tests of each test stage, and the compiler cache's
-# hit rate over the run; none of these figures fails the run.
+# step and of each stage (its build with the CPU time its compiling and linking took, and when its last
+# entry ended in the shared run) with the CPU time its test programs took together, the five slowest
+# tests of each test stage, and the compiler cache's hit rate over the run; none of these figures fails
+# the run. A build in which a source fell back from its precompiled header fails (scripts/build-log.sh).
 # ZORDA_JOBS: parallel jobs (default: every processor), for the builds and for the test run alike.
 # ZORDA_FUZZ_SECONDS: each fuzz target's time (default 20).
 set -euo pipefail
