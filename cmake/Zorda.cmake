@@ -25,8 +25,8 @@ set(ZORDA_DATABASE_TEMPLATES ${CMAKE_BINARY_DIR}/templates)
 #   test    the test programs' own sources (-O0, position-independent executables)
 # Each kind is a small target of its own (zorda_pch_<kind>) compiled with exactly the flags of the
 # objects that use it, which take its header by REUSE_FROM. The compiler must never fall back to the
-# headers' text silently: -Winvalid-pch (added by CMake) names any fallback and scripts/build.sh and
-# scripts/run-tests.sh fail a build whose log shows one.
+# headers' text silently: -Winvalid-pch (added by CMake) names any fallback, and the build scripts
+# (scripts/build-log.sh) fail a build whose log shows one.
 # A compiler does not write the same precompiled header twice, and the compiler cache keys each object
 # on the header's bytes, so a fresh clone would miss every object: the kind's target compiles through
 # cmake/pch_checksum.py, which writes beside the header a summary of what it is made of (compiler,
@@ -96,8 +96,10 @@ function(_zorda_pch_target kind)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
-  set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER
-    "${Python3_EXECUTABLE};${CMAKE_SOURCE_DIR}/cmake/pch_checksum.py;${CMAKE_SOURCE_DIR};${CMAKE_CXX_COMPILER_LAUNCHER}")
+  # The build's own launcher (the compiler cache, when there is one) runs behind the summary's writer.
+  set(launcher ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/pch_checksum.py ${CMAKE_SOURCE_DIR})
+  list(APPEND launcher ${CMAKE_CXX_COMPILER_LAUNCHER})
+  set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
 endfunction()
 
 # Gives target the precompiled header of its kind (see above).
