@@ -6,9 +6,11 @@
 # keeps them.
 # Precompiled headers (cmake/Zorda.cmake): an object is keyed on the header's summary (<header>.sum,
 # written beside it by cmake/pch_checksum.py from what the header is made of) instead of its bytes,
-# which differ from one compile of the same header to the next. The cache cannot see the macros and
-# date macros behind a precompiled header; none of ours are (the headers precompiled are the standard
-# library's, Qt's and GoogleTest's, and no source uses __DATE__, __TIME__ or __TIMESTAMP__).
+# which differ from one compile of the same header to the next. Behind a precompiled header the cache
+# can see neither a macro defined before it nor a date macro, so it takes one only with the sloppiness
+# pch_defines,time_macros: the headers precompiled are the standard library's, Qt's and GoogleTest's,
+# given with -include before any line of a source, and no source uses __DATE__, __TIME__ or
+# __TIMESTAMP__ (one that did would be served its first compile's date).
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
   # Three builds of the whole tree (normal, sanitizers, fuzz) must fit at once.
