@@ -18,6 +18,99 @@ set(ZORDA_PRIVATE_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include-private)
 # The database templates the tests copy (tools/dbtemplates), written once by the build.
 set(ZORDA_DATABASE_TEMPLATES ${CMAKE_BINARY_DIR}/templates)
 
+# Precompiled headers. Three quarters of a typical source's compile time went into the standard and Qt
+# headers; they are compiled once per kind of object and build folder instead:
+#   shared  the object files of a shared library (hidden visibility, position-independent)
+#   static  the object files of a static library (position-independent)
+#   test    the test programs' own sources (-O0, position-independent executables)
+# Each kind is a small target of its own (zorda_pch_<kind>) compiled with exactly the flags of the
+# objects that use it, which take its header by REUSE_FROM. The compiler must never fall back to the
+# headers' text silently: -Winvalid-pch (added by CMake) names any fallback, and the build scripts
+# (scripts/build-log.sh) fail a build whose log shows one.
+# A compiler does not write the same precompiled header twice, and the compiler cache keys each object
+# on the header's bytes, so a fresh clone would miss every object: the kind's target compiles through
+# cmake/pch_checksum.py, which writes beside the header a summary of what it is made of (compiler,
+# arguments, every input file's bytes), the same in every clone; the compiler cache hashes that
+# instead (scripts/ccache-env.sh, pch_external_checksum).
+# Only what no macro of ours or of a Qt module's target changes goes in: QtTest reads which Qt modules
+# a target links (QT_WIDGETS_LIB ...), so it stays out.
+option(ZORDA_PCH "Compile the standard and Qt headers once per kind of object (precompiled headers)" ON)
+set(ZORDA_PCH_HEADERS
+  <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <exception>
+  <functional> <initializer_list> <limits> <list> <map> <memory> <mutex> <optional> <set> <stdexcept>
+  <string> <string_view> <tuple> <unordered_map> <utility> <vector>
+  <QtCore/QByteArray> <QtCore/QCoreApplication> <QtCore/QDate> <QtCore/QDateTime> <QtCore/QDir>
+  <QtCore/QElapsedTimer> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QHash> <QtCore/QList>
+  <QtCore/QLocale> <QtCore/QMap> <QtCore/QObject> <QtCore/QPointer> <QtCore/QRegularExpression>
+  <QtCore/QSet> <QtCore/QSettings> <QtCore/QString> <QtCore/QStringList> <QtCore/QTemporaryDir>
+  <QtCore/QTextStream> <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant>
+  <QtGui/QColor> <QtGui/QFont> <QtGui/QImage> <QtGui/QKeyEvent> <QtGui/QPainter> <QtGui/QPalette>
+  <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
+  <QtWidgets/QFormLayout> <QtWidgets/QGridLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QHeaderView>
+  <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QPlainTextEdit> <QtWidgets/QPushButton>
+  <QtWidgets/QTableView> <QtWidgets/QVBoxLayout> <QtWidgets/QWidget>)
+set(ZORDA_PCH_TEST_HEADERS <gtest/gtest.h>)
+if(ZORDA_PCH)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+endif()
+
+# CMake hands clang the header's path behind -Xclang, where the compiler cache does not make it relative
+# to the source root, so every clone's objects would be keyed on its own folder. clang's driver takes
+# <header>.pch for -include <header> by itself, as GCC takes <header>.gch.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
+endif()
+
+function(_zorda_pch_target kind)
+  set(pch zorda_pch_${kind})
+  if(TARGET ${pch})
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/pch/${kind}.cpp)
+  # Written only when its text changes, so a new configure step compiles nothing again.
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that carries the precompiled header of kind ${kind}.\nint main() { return 0; }\n")
+  set(headers ${ZORDA_PCH_HEADERS})
+  if(kind STREQUAL "test")
+    add_executable(${pch} ${source})
+    target_compile_options(${pch} PRIVATE ${ZORDA_WARNINGS} -O0)
+    target_link_libraries(${pch} PRIVATE GTest::gtest)
+    list(APPEND headers ${ZORDA_PCH_TEST_HEADERS})
+  else()
+    add_library(${pch} OBJECT ${source})
+    target_compile_options(${pch} PRIVATE ${ZORDA_WARNINGS})
+    if(kind STREQUAL "shared")
+      set_target_properties(${pch} PROPERTIES
+        CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    endif()
+  endif()
+  # Qt's module targets define QT_<MODULE>_LIB, and a macro defined when the header was compiled must be
+  # defined wherever it is used: the header takes Qt Core's settings (every object of ours has them) and
+  # only the include folders of Gui and Widgets.
+  target_link_libraries(${pch} PRIVATE Qt6::Core)
+  target_include_directories(${pch} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+                             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  target_precompile_headers(${pch} PRIVATE ${headers})
+  # clang stamps its header with the inputs' times unless told not to (the compiler cache needs it not
+  # to); GCC has no such stamp.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${pch} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  # The build's own launcher (the compiler cache, when there is one) runs behind the summary's writer.
+  set(launcher ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/pch_checksum.py ${CMAKE_SOURCE_DIR})
+  list(APPEND launcher ${CMAKE_CXX_COMPILER_LAUNCHER})
+  set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
+endfunction()
+
+# Gives target the precompiled header of its kind (see above).
+function(zorda_use_pch target kind)
+  if(NOT ZORDA_PCH)
+    return()
+  endif()
+  _zorda_pch_target(${kind})
+  target_precompile_headers(${target} REUSE_FROM zorda_pch_${kind})
+endfunction()
+
 # Makes dir hold links to the given headers (absolute paths) at their source-root paths, and no other
 # link. Links already right are left alone and generated files in dir are kept, so a new configure
 # step does not make everything compile again.
@@ -111,6 +204,8 @@ function(zorda_library target)
 
   add_library(${target}_objects OBJECT ${ARG_SOURCES})
   target_compile_options(${target}_objects PRIVATE ${ZORDA_WARNINGS})
+  string(TOLOWER ${kind} pch_kind)
+  zorda_use_pch(${target}_objects ${pch_kind})
   target_include_directories(${target}_objects PUBLIC ${public_tree} PRIVATE ${private_tree})
   target_link_libraries(${target}_objects PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 
@@ -252,6 +347,7 @@ function(zorda_test name)
   # half of their compile time and speeds up nothing under test. The code under test (the libraries,
   # their object files linked by INTERNALS_OF) keeps the build type's optimisation.
   target_compile_options(${name} PRIVATE ${ZORDA_WARNINGS} -O0)
+  zorda_use_pch(${name} test)
   set(libs ${ARG_LIBS})
   if(ARG_INTERNALS_OF)
     list(REMOVE_ITEM libs ${ARG_INTERNALS_OF})

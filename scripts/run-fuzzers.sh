@@ -28,7 +28,8 @@ build_targets() {
   local targets
   targets=$(list_targets)
   [ -n "$targets" ] || return 0
-  cmake --build build-fuzz -j"${ZORDA_JOBS:-$(nproc)}" --target $targets
+  source scripts/build-log.sh
+  checked_build build-fuzz -j"${ZORDA_JOBS:-$(nproc)}" --target $targets
 }
 # Runs one target for the given seconds over a copy of its corpus; fails, printing the end of its log,
 # when the target finds something.

@@ -9,9 +9,10 @@
 # written by scripts/ci-plan.py), the longest first (.ci/test-costs.txt), so that no core waits for
 # the longest programs of one stage while the next stage's work is there to do.
 # Exits non-zero when anything fails. At the end (and when a step fails) prints the wall time of each
-# step and of each stage (its build, and when its last entry ended in the shared run) with the CPU time
-# its test programs took together, the five slowest tests of each test stage, and the compiler cache's
-# hit rate over the run; none of these figures fails the run.
+# step and of each stage (its build with the CPU time its compiling and linking took, and when its last
+# entry ended in the shared run) with the CPU time its test programs took together, the five slowest
+# tests of each test stage, and the compiler cache's hit rate over the run; none of these figures fails
+# the run. A build in which a source fell back from its precompiled header fails (scripts/build-log.sh).
 # ZORDA_JOBS: parallel jobs (default: every processor), for the builds and for the test run alike.
 # ZORDA_FUZZ_SECONDS: each fuzz target's time (default 20).
 set -euo pipefail
@@ -20,6 +21,7 @@ cd "$here"
 jobs="${ZORDA_JOBS:-$(nproc)}"
 secs="${ZORDA_FUZZ_SECONDS:-20}"
 bash scripts/install-deps.sh
+source scripts/build-log.sh
 export QT_QPA_PLATFORM=offscreen
 
 # The cache's counters are zeroed for this run, so the hit rate printed is this run's.
@@ -37,7 +39,7 @@ asan_environment=(ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1
 stages=(build build-asan build-fuzz)
 declare -A stage_title=([build]="tests" [build-asan]="tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   [build-fuzz]="fuzz targets")
-declare -A built_in=() ended_at=()
+declare -A built_in=() ended_at=() build_cpu=()
 
 times=()
 step_name=""
@@ -67,8 +69,8 @@ report() {
     for s in "${stages[@]}"; do
       local cpu
       cpu="$(cpu_of "build-ci/cpu-$s.txt")"
-      printf '  %-62s build %4s s, done %4s s into the run, %s\n' "${stage_title[$s]}" "${built_in[$s]:--}" \
-        "${ended_at[$s]:--}" "${cpu:+test programs $cpu s CPU}"
+      printf '  %-62s build %4s s (%s s CPU), done %4s s into the run, %s\n' "${stage_title[$s]}" "${built_in[$s]:--}" \
+        "${build_cpu[$s]:--}" "${ended_at[$s]:--}" "${cpu:+test programs $cpu s CPU}"
     done
     echo "Five slowest tests:"
     for s in build build-asan; do
@@ -112,14 +114,17 @@ end_step
 fuzz_targets=$(bash scripts/run-fuzzers.sh --list)
 for s in "${stages[@]}"; do
   begin_step "build $s/"
+  build_cpu_file="$s/build-cpu.txt"
   if [ "$s" = build-fuzz ]; then
-    [ -z "$fuzz_targets" ] || cmake --build build-fuzz -j"$jobs" --target $fuzz_targets
+    [ -z "$fuzz_targets" ] || checked_build build-fuzz -j"$jobs" --target $fuzz_targets
   else
-    cmake --build "$s" -j"$jobs"
+    checked_build "$s" -j"$jobs"
   fi
   built_in[$s]=$((SECONDS - step_started))
-  end_step
+  build_cpu[$s]="$(cpu_of "$s/build-cpu.txt")"
+  end_step "${build_cpu[$s]:+compiling and linking ${build_cpu[$s]} s CPU}"
 done
+build_cpu_file=""
 
 begin_step "every test and fuzz target side by side"
 python3 scripts/ci-plan.py build-ci .ci/test-costs.txt \
