@@ -28,10 +28,13 @@ export QT_QPA_PLATFORM=offscreen
 command -v ccache >/dev/null 2>&1 && ccache -z >/dev/null
 san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 # Line tables are all a sanitizer's report needs (file and line of each frame); full debug information
-# only makes this build's compiling and linking slower.
+# only makes this build's compiling and linking slower. The libraries compile at -Og: a library source
+# takes about half the CPU time it takes at -O2 (-O1: 0.7), while the test programs, whose time goes
+# to SQLite, Qt, their own bodies (-O0 in every build) and waiting, took the same CPU within 5 % at the
+# three levels. The sanitizers and their options are the same at any level.
 asan_configure=(-DZORDA_BENCH=OFF
   -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san"
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-Og -g1 -DNDEBUG"
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined")
 # Leaks are not findings here: Qt and the libraries keep process-lifetime singletons.
 asan_environment=(ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1
