@@ -7,19 +7,30 @@
 #include <QByteArray>
 #include <QHash>
 
+#include <cstring>
+#include <utility>
+
 namespace zorda::purchasing::inbound::consulta {
 
 namespace {
 
 using zorda::data::Query;
 
+// Each query waits under the address of the text its reader passed (the units' statements are
+// constants), with a copy of the text: a text found at an address it was not kept under is another
+// statement, and gets a query of its own.
+struct Guardada {
+  QByteArray texto;
+  Query* query;
+};
+
 struct Prateleira {
-  QHash<QByteArray, Query*> guardadas;  // closed, each the only one of its text
+  QHash<const char*, Guardada> guardadas;  // closed, each the only one of its text
   ~Prateleira() { esvazia(); }
   void esvazia() {
     const auto todas = std::exchange(guardadas, {});
-    for (Query* q : todas)
-      delete q;
+    for (const Guardada& g : todas)
+      delete g.query;
   }
 };
 
@@ -33,16 +44,21 @@ zorda::data::Connection* banco() {
   return DataModule_Library ? &DataModule_Library->Database1 : nullptr;
 }
 
-// A query of the text, from the shelf when one waits there on the library's present connection.
-std::unique_ptr<Query> toma(const QByteArray& texto) {
+// A query of the text, from the shelf when one waits there on the library's present connection;
+// devolve gets what the query goes back to the shelf with.
+std::unique_ptr<Query> toma(const char* texto, Devolve& devolve) {
   zorda::data::Connection* db = banco();
   Prateleira& p = prateleira();
+  devolve.chave = texto;
   const auto it = p.guardadas.find(texto);
   if (it != p.guardadas.end()) {
-    std::unique_ptr<Query> q(it.value());
+    std::unique_ptr<Query> q(it->query);
+    QByteArray guardado = std::move(it->texto);
     p.guardadas.erase(it);
-    // A connection made again (the library loaded anew) gets queries of its own.
-    if (db && q->connection() == db) {
+    // The same text at its address; a connection made again (the library loaded anew) gets queries of
+    // its own.
+    if (std::strcmp(guardado.constData(), texto) == 0 && db && q->connection() == db) {
+      devolve.texto = std::move(guardado);
       // Every value null and of no kind, as in a query of its own: a value takes its own kind, not
       // the one the last read bound (a whole number would round the next read's decimals).
       zorda::data::Params& ps = q->params();
@@ -53,7 +69,8 @@ std::unique_ptr<Query> toma(const QByteArray& texto) {
       return q;
     }
   }
-  return zorda::framework::novaQuery(QString::fromUtf8(texto));
+  devolve.texto = QByteArray(texto);
+  return zorda::framework::novaQuery(QString::fromUtf8(devolve.texto));
 }
 
 }  // namespace
@@ -63,7 +80,7 @@ void Devolve::operator()(Query* q) const {
     return;
   std::unique_ptr<Query> dona(q);
   zorda::data::Connection* db = banco();
-  if (texto.isEmpty() || !db || q->connection() != db)
+  if (!chave || texto.isEmpty() || !db || q->connection() != db)
     return;
   try {
     q->close();
@@ -71,19 +88,19 @@ void Devolve::operator()(Query* q) const {
     return;
   }
   Prateleira& p = prateleira();
-  if (p.guardadas.contains(texto))
+  if (p.guardadas.contains(chave))
     return;  // the same text read twice at once: one copy is enough
   if (p.guardadas.size() >= 256)
     p.esvazia();
-  p.guardadas.insert(texto, dona.release());
+  p.guardadas.insert(chave, Guardada{texto, dona.release()});
 }
 
 namespace {
 // The statement's query, from the shelf or new, with the values bound by name.
 Lida ligada(const char* texto, Valores valores) {
-  QByteArray k(texto);
-  std::unique_ptr<Query> feita = toma(k);
-  Lida q(feita.release(), Devolve{std::move(k)});
+  Devolve devolve;
+  std::unique_ptr<Query> feita = toma(texto, devolve);
+  Lida q(feita.release(), std::move(devolve));
   for (const auto& [nome, valor] : valores)
     q->paramByName(QLatin1String(nome)).setValue(valor);
   return q;

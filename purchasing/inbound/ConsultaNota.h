@@ -21,7 +21,8 @@ using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 // text takes it again, prepared, with its fields, instead of making, parsing and preparing a query of
 // its own (a post of one item reads some forty short statements, most of them again at the next post).
 struct Devolve {
-  QByteArray texto;  // the statement's text as the reader gave it; empty: not kept
+  const char* chave = nullptr;  // the statement's text where the reader keeps it; null: not kept
+  QByteArray texto;             // a copy of that text, which tells the shelf's place of it
   void operator()(zorda::data::Query* q) const;
 };
 using Lida = std::unique_ptr<zorda::data::Query, Devolve>;
