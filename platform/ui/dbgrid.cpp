@@ -1350,6 +1350,9 @@ void TCustomDBGrid::paintDetailLine(QPainter* painter, const QStyleOptionViewIte
 int TCustomDBGrid::recNoOfRow(int row) const { return row >= 0 && row < rowCount() ? order_[row] + 1 : 0; }
 
 int TCustomDBGrid::rowOfRecNo(int recNo) const {
+  // Unsorted (or where the order leaves it), the record stands on its own row: no search.
+  if (recNo >= 1 && recNo <= int(order_.size()) && order_[std::size_t(recNo - 1)] == recNo - 1)
+    return recNo - 1;
   const auto it = std::find(order_.begin(), order_.end(), recNo - 1);
   return it == order_.end() ? -1 : int(it - order_.begin());
 }
