@@ -413,14 +413,6 @@ TEST_F(DetailGrids, FooterSumsOfMoneyAreExactDecimals) {
   EXPECT_EQ(media->footerText(1), QStringLiteral("0,02"));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
-
 // With no order open, a refresh of the orders keeps their lines and the items' index by order while
 // the items tell no change: an item moved to another order (being edited, then posted), one added
 // while the items' controls are disabled and the items read again each show at the next refresh.
@@ -435,6 +427,9 @@ TEST_F(DetailGrids, TheItemsIndexFollowsEveryChangeOfTheItemsAcrossRefreshesOfTh
   // Costela (order 30103) moves to order 30102, first only in the edited record.
   ASSERT_TRUE(itens->locate(QStringLiteral("PRODUTO"), 105));
   itens->edit();
+  marca(0);  // the orders refreshed while the item is open, before its order changes
+  EXPECT_FALSE(view->masterHasButton(1));
+  EXPECT_TRUE(view->masterHasButton(2));
   itens->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(30102);
   marca(0);
   EXPECT_TRUE(view->masterHasButton(1));
@@ -473,4 +468,12 @@ TEST_F(DetailGrids, TheItemsIndexFollowsEveryChangeOfTheItemsAcrossRefreshesOfTh
   EXPECT_FALSE(view->masterHasButton(1));
   EXPECT_TRUE(view->masterHasButton(2));
   script.verify();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
 }
