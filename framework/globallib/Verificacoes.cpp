@@ -35,17 +35,31 @@ bool CategoriaPedidoAtiva(double Categoria) {
 }
 
 bool RecursoIntegracaoHabilitado(const QString& Api, const QString& Recurso) {
-  auto q = detail::novaQuery(QStringLiteral(
-      "SELECT 1\n"
-      "  FROM ZORDA_MAT.INTEGRACAO_API IA\n"
-      "  JOIN ZORDA_MAT.INTEGRACAO_RECURSO IR ON IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API\n"
-      " WHERE UPPER(IR.NOME_RECURSO) = UPPER(:RECURSO)\n"
-      "   AND UPPER(IA.NOME) LIKE '%' || UPPER(:API) || '%'\n"
-      "   AND IA.URL IS NOT NULL"));
-  q->paramByName(QStringLiteral("RECURSO")).setAsString(Recurso);
-  q->paramByName(QStringLiteral("API")).setAsString(Api);
-  q->open();
-  return !q->isEmpty();
+  // Asked at every save of some editors: the statement stays prepared on the library's connection
+  // between calls (made again for another connection, or when its own went), and is read anew each time.
+  thread_local std::unique_ptr<zorda::data::Query> mantida;
+  zorda::data::Connection& banco = detail::baseDados();
+  if (!mantida || mantida->connection() != &banco)
+    mantida = detail::novaQuery(QStringLiteral(
+        "SELECT 1\n"
+        "  FROM ZORDA_MAT.INTEGRACAO_API IA\n"
+        "  JOIN ZORDA_MAT.INTEGRACAO_RECURSO IR ON IR.ID_INTEGRACAO_API = IA.ID_INTEGRACAO_API\n"
+        " WHERE UPPER(IR.NOME_RECURSO) = UPPER(:RECURSO)\n"
+        "   AND UPPER(IA.NOME) LIKE '%' || UPPER(:API) || '%'\n"
+        "   AND IA.URL IS NOT NULL"));
+  zorda::data::Query& q = *mantida;
+  q.close();
+  try {
+    q.paramByName(QStringLiteral("RECURSO")).setAsString(Recurso);
+    q.paramByName(QStringLiteral("API")).setAsString(Api);
+    q.open();
+    const bool habilitado = !q.isEmpty();
+    q.close();
+    return habilitado;
+  } catch (...) {
+    q.close();
+    throw;
+  }
 }
 
 }  // namespace zorda::framework

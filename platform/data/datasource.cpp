@@ -167,6 +167,7 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
   // The links attached when the event starts hear it, but none that a handler detaches meanwhile.
   const Pass pass(*this);
   const std::size_t at = pass.at;
+  std::vector<Walk>& walking = walks;  // this thread's, reached once
   switch (e) {
     case DataEvent::StateChanged:
       if (onStateChange)
@@ -192,7 +193,7 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
     case DataEvent::LayoutChanged:
       break;  // only the controls show it again
   }
-  if (walks[at].gone)
+  if (walking[at].gone)
     return;
   const qsizetype n = links_.size();
   if (e == DataEvent::RecordChanged && f) {
@@ -212,7 +213,7 @@ void DataSource::dataEvent(DataEvent e, Field* f) {
       case DataEvent::UpdateData: l->updateData(); break;
       case DataEvent::LayoutChanged: l->layoutChanged(f); break;
     }
-    if (walks[at].gone)
+    if (walking[at].gone)
       return;
   }
 }
@@ -247,6 +248,7 @@ bool DataSource::passFieldChange(Field* f, std::size_t at, qsizetype attached) {
   const std::shared_ptr<FieldIndex> index = index_;
   const std::vector<qsizetype>& own = index->of(f);
   const std::vector<qsizetype>& every = index->everyField;
+  std::vector<Walk>& walking = walks;  // this thread's, reached once
   std::size_t i = 0, j = 0;
   while (i < own.size() || j < every.size()) {
     const qsizetype place = j >= every.size() || (i < own.size() && own[i] < every[j]) ? own[i++] : every[j++];
@@ -256,7 +258,7 @@ bool DataSource::passFieldChange(Field* f, std::size_t at, qsizetype attached) {
     if (!l)
       continue;
     l->recordChanged(f);
-    if (walks[at].gone)
+    if (walking[at].gone)
       return false;
   }
   return true;

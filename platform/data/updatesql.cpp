@@ -42,19 +42,43 @@ Params& UpdateSql::params(UpdateKind kind) {
   return *s.params;
 }
 
+bool UpdateSql::sourcesHold(const Slot& s) const {
+  if (s.sourcesOf != query_ || s.sourcesStamp != query_->fieldsStamp() || int(s.sources.size()) != s.params->count())
+    return false;
+  for (int i = 0; i < s.params->count(); ++i) {
+    const Param& p = s.params->at(i);
+    const Source& k = s.sources[size_t(i)];
+    if (k.param != &p || k.name.constData() != p.name().constData())
+      return false;
+  }
+  return true;
+}
+
 void UpdateSql::setParams(UpdateKind kind) {
   if (!query_)
     throw DataError(QStringLiteral("Objeto de atualização sem dataset"));
-  Params& ps = params(kind);
+  Slot& s = slot(kind);
+  ensure(s);
+  Params& ps = *s.params;
+  if (!sourcesHold(s)) {
+    s.sources.clear();
+    s.sources.reserve(size_t(ps.count()));
+    for (int i = 0; i < ps.count(); ++i) {
+      const Param& p = ps.at(i);
+      const bool old = p.name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+      s.sources.push_back({&p, p.name(), query_->findField(old ? p.name().mid(4) : p.name()), old});
+    }
+    s.sourcesOf = query_;
+    s.sourcesStamp = query_->fieldsStamp();
+  }
   for (int i = 0; i < ps.count(); ++i) {
-    Param& p = ps.at(i);
-    const bool old = p.name().startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-    const Field* f = query_->findField(old ? p.name().mid(4) : p.name());
-    if (!f)
+    const Source& k = s.sources[size_t(i)];
+    if (!k.field)
       continue;
+    Param& p = ps.at(i);
     if (p.dataType() == FieldType::Unknown)
-      p.setDataType(f->dataType());
-    p.setValue(old ? f->oldValue() : f->value());
+      p.setDataType(k.field->dataType());
+    p.setValue(k.old ? k.field->oldValue() : k.field->value());
   }
 }
 

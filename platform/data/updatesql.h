@@ -12,6 +12,7 @@
 #include "platform/data/zorda_data_export.h"
 
 #include <memory>
+#include <vector>
 
 namespace zorda::data {
 
@@ -41,6 +42,14 @@ class ZORDA_DATA_EXPORT UpdateSql {
 
  private:
   friend class Query;
+  // Which field (and whether its old value) each parameter took at the last apply, kept while the
+  // query keeps the same fields and the parameter list stays as it was.
+  struct Source {
+    const Param* param;
+    QString name;  // held, so that the same text still means the same name
+    const Field* field;
+    bool old;
+  };
   struct Slot {
     SqlLines sql;
     std::unique_ptr<Params> params;
@@ -48,9 +57,13 @@ class ZORDA_DATA_EXPORT UpdateSql {
     ParsedSql parsed;
     std::unique_ptr<Result> result;
     quint64 preparedOn = 0;
+    std::vector<Source> sources;
+    const Query* sourcesOf = nullptr;
+    quint64 sourcesStamp = 0;
   };
   Slot& slot(UpdateKind kind);
   void ensure(Slot& s);
+  bool sourcesHold(const Slot& s) const;
 
   Slot slots_[3];
   Query* query_ = nullptr;

@@ -92,13 +92,16 @@ thread_local FoundField foundField;
 
 class LookupOnce {
  public:
-  explicit LookupOnce(const FieldLink* link) {
-    foundField = {};
-    foundField.link = link;
+  explicit LookupOnce(const FieldLink* link) : found_(foundField) {
+    found_ = {};
+    found_.link = link;
   }
-  ~LookupOnce() { foundField = {}; }
+  ~LookupOnce() { found_ = {}; }
   LookupOnce(const LookupOnce&) = delete;
   LookupOnce& operator=(const LookupOnce&) = delete;
+
+ private:
+  FoundField& found_;  // this thread's, reached once
 };
 }  // namespace
 
@@ -106,9 +109,10 @@ FieldT* FieldLink::field() const {
   DataSet* ds = dataSet();
   if (!ds || !ds->isActive() || fieldName_.isEmpty())
     return nullptr;
-  if (foundField.link == this && foundField.field && foundField.dataSet == ds && foundField.name == fieldName_) {
-    FieldT* f = foundField.field;
-    foundField = {};  // one reuse: the lookup after it searches again
+  FoundField& found = foundField;
+  if (found.link == this && found.field && found.dataSet == ds && found.name == fieldName_) {
+    FieldT* f = found.field;
+    found = {};  // one reuse: the lookup after it searches again
     return f;
   }
   if (kept_ && keptIn_ == ds && keptStamp_ == ds->fieldsStamp() && keptName_ == fieldName_)
@@ -118,10 +122,10 @@ FieldT* FieldLink::field() const {
   keptIn_ = ds;
   keptStamp_ = ds->fieldsStamp();
   keptName_ = fieldName_;
-  if (foundField.link == this) {
-    foundField.dataSet = ds;
-    foundField.name = fieldName_;
-    foundField.field = f;
+  if (found.link == this) {
+    found.dataSet = ds;
+    found.name = fieldName_;
+    found.field = f;
   }
   return f;
 }

@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 #include <vector>
 #include <optional>
 #include <cmath>
@@ -658,16 +659,33 @@ void DBGridModel::recordChanged(Field* f) {
 class TCustomDBGrid::DetailLink : public zorda::data::DataLink {
  public:
   explicit DetailLink(TCustomDBGrid* grid) : grid_(grid) {}
-  void activeChanged() override { grid_->model_->reset(); }
-  void dataSetChanged() override { grid_->model_->reset(); }
+  void activeChanged() override {
+    indexed_ = false;
+    grid_->model_->reset();
+  }
+  void dataSetChanged() override {
+    indexed_ = false;
+    grid_->model_->reset();
+  }
   void dataSetScrolled() override {
+    indexed_ = false;
     // Rows that came or went (an append, a delete) change the lines; a move changes nothing shown.
     if (DataSet* ds = dataSet(); ds && ds->isActive() && ds->recordCount() != counted_)
       grid_->model_->reset();
   }
-  void recordChanged(Field*) override { grid_->viewport()->update(); }
-  void layoutChanged(Field*) override { grid_->viewport()->update(); }
+  void recordChanged(Field*) override {
+    indexed_ = false;
+    grid_->viewport()->update();
+  }
+  void layoutChanged(Field*) override {
+    indexed_ = false;
+    grid_->viewport()->update();
+  }
+  void stateChanged() override { indexed_ = false; }
   int counted_ = -1;
+  // The grid's index of the detail rows by key still holds them: the detail data set told nothing
+  // since the index was made of it.
+  bool indexed_ = false;
 
  private:
   TCustomDBGrid* grid_;
@@ -882,10 +900,26 @@ bool TCustomDBGrid::grouped() const {
 }
 
 void TCustomDBGrid::rebuildLines() {
+  DataSet* ds = dataSet();
+  // Without groups and with no master open every row is one line of its own: lines that are already
+  // just that, one per row, stay (a refresh of the same rows makes them again as they are).
+  if (!grouped() && hasDetail() && expandedMasters_.empty() && ds && ds->isActive()) {
+    const std::size_t n = order_.size();
+    bool same = allLines_.size() == n && lines_.size() == n && lineOfRow_.size() == n;
+    for (std::size_t i = 0; same && i < n; ++i) {
+      const Line& l = lines_[i];
+      const Line& a = allLines_[i];
+      same = l.Kind == LineKind::Data && l.Row == int(i) && l.Key.isEmpty() && a.Kind == LineKind::Data && a.Row == int(i) &&
+             a.Key.isEmpty() && lineOfRow_[i] == int(i);
+    }
+    if (same) {
+      rebuildDetailIndex();
+      return;
+    }
+  }
   allLines_.clear();
   lines_.clear();
   lineOfRow_.assign(order_.size(), -1);
-  DataSet* ds = dataSet();
   rebuildDetailIndex();
   if (!lined() || !ds || !ds->isActive())
     return;
@@ -1078,6 +1112,7 @@ void TCustomDBGrid::setDetail(TGridDetail detail) {
   detail_ = std::move(detail);
   if (!detailLink_)
     detailLink_ = new DetailLink(this);
+  detailLink_->indexed_ = false;  // other key fields, maybe another data set
   detailLink_->setDataSource(detail_.DataSource);
   expandedMasters_.clear();
   model_->reset();
@@ -1121,10 +1156,16 @@ QString TCustomDBGrid::masterKey(int row) const {
 }
 
 void TCustomDBGrid::rebuildDetailIndex() {
-  detailRows_.clear();
   DataSet* dds = detailDataSet();
-  if (detailLink_)
+  if (detailLink_) {
     detailLink_->counted_ = dds && dds->isActive() ? dds->recordCount() : -1;
+    // Nothing of the detail rows changed since the index was made: it stays. The link hears every
+    // change of them, but not while their source is off or their controls are disabled.
+    const bool heard = dds && dds->isActive() && !dds->controlsDisabled() && detailLink_->dataSource()->enabled();
+    if (std::exchange(detailLink_->indexed_, heard) && heard)
+      return;
+  }
+  detailRows_.clear();
   if (!dds || !dds->isActive())
     return;
   std::vector<Field*> keys;
@@ -1309,6 +1350,9 @@ void TCustomDBGrid::paintDetailLine(QPainter* painter, const QStyleOptionViewIte
 int TCustomDBGrid::recNoOfRow(int row) const { return row >= 0 && row < rowCount() ? order_[row] + 1 : 0; }
 
 int TCustomDBGrid::rowOfRecNo(int recNo) const {
+  // Unsorted (or where the order leaves it), the record stands on its own row: no search.
+  if (recNo >= 1 && recNo <= int(order_.size()) && order_[std::size_t(recNo - 1)] == recNo - 1)
+    return recNo - 1;
   const auto it = std::find(order_.begin(), order_.end(), recNo - 1);
   return it == order_.end() ? -1 : int(it - order_.begin());
 }

@@ -23,6 +23,20 @@ TEST_F(Verificacoes, IntegrationResource) {
   EXPECT_TRUE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("ROMANEIO")));
   EXPECT_FALSE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("Pedido")));
   EXPECT_FALSE(RecursoIntegracaoHabilitado(QStringLiteral("sem endereco"), QStringLiteral("Romaneio")));
+  // Every call reads the tables as they are then.
+  sql(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES (3, 1, 'Pedido')"));
+  EXPECT_TRUE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("Pedido")));
+  sql(QStringLiteral("UPDATE ZORDA_MAT.INTEGRACAO_API SET URL = NULL WHERE ID_INTEGRACAO_API = 1"));
+  EXPECT_FALSE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("Pedido")));
+  EXPECT_FALSE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("ROMANEIO")));
+}
+
+// A library connection made again (each test's own) gets the statement prepared on it.
+TEST_F(Verificacoes, IntegrationResourceOnTheNextConnection) {
+  EXPECT_FALSE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("ROMANEIO")));
+  sql(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) VALUES (1, 'Webhooks', 'http://127.0.0.1:1')"));
+  sql(QStringLiteral("INSERT INTO ZORDA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES (1, 1, 'Romaneio')"));
+  EXPECT_TRUE(RecursoIntegracaoHabilitado(QStringLiteral("webhooks"), QStringLiteral("ROMANEIO")));
 }
 
 TEST_F(Verificacoes, OrderCategory) {

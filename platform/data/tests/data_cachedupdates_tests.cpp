@@ -450,3 +450,48 @@ TEST_F(CachedUpdates, EachChangedRowIsAppliedOnceInTheOrderOfTheChanges) {
   q->applyUpdates();
   EXPECT_EQ(applied, (QStringList{"M 1"}));
 }
+
+// The update object finds each parameter's field once and keeps it between applies: a reopen with
+// the columns in another order, a statement swapped for one with other parameters, and a new query
+// given the same update object each take their own fields.
+TEST_F(CachedUpdates, EachApplyBindsTheFieldsTheQueryHoldsThen) {
+  const auto linhas = [this] {
+    Query r(conn.get());
+    r.sql().setText(QStringLiteral("SELECT ID, NOME, LIMITE FROM T_CLI ORDER BY ID"));
+    r.open();
+    QStringList out;
+    for (; !r.eof(); r.next())
+      out << QStringLiteral("%1 %2 %3").arg(r.field(0).asInteger()).arg(r.field(1).asString()).arg(r.field(2).asString());
+    return out;
+  };
+  const auto muda = [](Query& d, const QString& nome, int limite) {
+    d.edit();
+    d.fieldByName(QStringLiteral("NOME")).setValue(nome);
+    d.fieldByName(QStringLiteral("LIMITE")).setValue(limite);
+    d.post();
+    d.applyUpdates();
+    d.commitUpdates();
+  };
+  muda(*q, QStringLiteral("Um"), 11);
+  EXPECT_EQ(linhas(), (QStringList{"1 Um 11", "2 Cliente 2 2000", "3 Cliente 3 3000"}));
+
+  q->close();
+  q->sql().setText(QStringLiteral("SELECT LIMITE, NOME, ID FROM T_CLI ORDER BY ID"));
+  q->open();
+  q->next();
+  muda(*q, QStringLiteral("Dois"), 22);
+  EXPECT_EQ(linhas(), (QStringList{"1 Um 11", "2 Dois 22", "3 Cliente 3 3000"}));
+
+  upd.modifySql().setText(QStringLiteral("UPDATE T_CLI SET LIMITE = :LIMITE + 1, NOME = :NOME WHERE ID = :OLD_ID"));
+  q->next();
+  muda(*q, QStringLiteral("Tres"), 33);
+  EXPECT_EQ(linhas(), (QStringList{"1 Um 11", "2 Dois 22", "3 Tres 34"}));
+
+  Query outra(conn.get());
+  outra.sql().setText(QStringLiteral("SELECT NOME, ID, LIMITE FROM T_CLI WHERE ID = 1"));
+  outra.setCachedUpdates(true);
+  outra.setUpdateObject(&upd);
+  outra.open();
+  muda(outra, QStringLiteral("Primeiro"), 100);
+  EXPECT_EQ(linhas(), (QStringList{"1 Primeiro 101", "2 Dois 22", "3 Tres 34"}));
+}

@@ -413,6 +413,63 @@ TEST_F(DetailGrids, FooterSumsOfMoneyAreExactDecimals) {
   EXPECT_EQ(media->footerText(1), QStringLiteral("0,02"));
 }
 
+// With no order open, a refresh of the orders keeps their lines and the items' index by order while
+// the items tell no change: an item moved to another order (being edited, then posted), one added
+// while the items' controls are disabled and the items read again each show at the next refresh.
+TEST_F(DetailGrids, TheItemsIndexFollowsEveryChangeOfTheItemsAcrossRefreshesOfTheOrders) {
+  itens->setCachedUpdates(true);
+  const auto marca = [&](int row) { clickLine(view->lineOfRow(row), 2); };
+  marca(1);
+  ASSERT_EQ(pedidos->fieldByName(QStringLiteral("SELECIONA")).asInteger(), 1);
+  EXPECT_TRUE(view->masterHasButton(0));
+  EXPECT_FALSE(view->masterHasButton(1));
+  EXPECT_TRUE(view->masterHasButton(2));
+  // Costela (order 30103) moves to order 30102, first only in the edited record.
+  ASSERT_TRUE(itens->locate(QStringLiteral("PRODUTO"), 105));
+  itens->edit();
+  marca(0);  // the orders refreshed while the item is open, before its order changes
+  EXPECT_FALSE(view->masterHasButton(1));
+  EXPECT_TRUE(view->masterHasButton(2));
+  itens->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(30102);
+  marca(0);
+  EXPECT_TRUE(view->masterHasButton(1));
+  EXPECT_FALSE(view->masterHasButton(2));
+  itens->post();
+  marca(0);
+  EXPECT_TRUE(view->masterHasButton(1));
+  EXPECT_FALSE(view->masterHasButton(2));
+  clickButton(1);
+  EXPECT_EQ(shown().mid(1, 4), (QStringList{QStringLiteral("30102|Alfa|1"), QString::fromUtf8("Produto|Descrição|Quantidade"),
+                                            QStringLiteral("105|Costela|7,500"), QStringLiteral("||7,500")}));
+  clickButton(1);
+  ASSERT_EQ(shown().size(), 3);
+  // An item of order 30103 added while the items' controls are disabled.
+  itens->disableControls();
+  itens->append();
+  itens->fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(30103);
+  itens->fieldByName(QStringLiteral("PRODUTO")).setValue(106);
+  itens->fieldByName(QStringLiteral("NOME")).setValue(QStringLiteral("Acém"));
+  itens->fieldByName(QStringLiteral("QUANTIDADE")).setValue(4);
+  itens->post();
+  marca(1);
+  EXPECT_TRUE(view->masterHasButton(2));
+  itens->enableControls();
+  marca(1);
+  EXPECT_TRUE(view->masterHasButton(2));
+  clickButton(2);
+  EXPECT_EQ(shown().mid(2), (QStringList{QStringLiteral("30103|Gama|0"), QString::fromUtf8("Produto|Descrição|Quantidade"),
+                                         QString::fromUtf8("106|Acém|4,000"), QStringLiteral("||4,000")}));
+  clickButton(2);
+  // The items read again from the table (the cached changes dropped): Costela is back under 30103.
+  itens->cancelUpdates();
+  itens->close();
+  itens->open();
+  marca(1);
+  EXPECT_FALSE(view->masterHasButton(1));
+  EXPECT_TRUE(view->masterHasButton(2));
+  script.verify();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

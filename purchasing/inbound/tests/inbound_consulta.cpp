@@ -3,6 +3,8 @@
 #include "inboundtest.h"
 #include "purchasing/inbound/ConsultaNota.h"
 
+#include <cstring>
+
 namespace {
 
 namespace consulta = zorda::purchasing::inbound::consulta;
@@ -107,3 +109,17 @@ TEST_F(ConsultaTest, AReadBindsEachValueByItsOwnKindNotTheLastReadsOne) {
 }
 
 }  // namespace
+
+// A reader's text at the place another text was read from (a buffer written again) reads its own
+// statement, not the query kept for the text that was there.
+TEST_F(ConsultaTest, AnotherTextWhereAReadTextWasReadsItself) {
+  char texto[64];
+  std::strcpy(texto, "SELECT 1 A FROM DUAL");
+  EXPECT_EQ(consulta::abre(texto, {})->field(0).asFloat(), 1);
+  std::strcpy(texto, "SELECT 2 B FROM DUAL");
+  auto q = consulta::abre(texto, {});
+  EXPECT_EQ(q->field(0).fieldName(), QStringLiteral("B"));
+  EXPECT_EQ(q->field(0).asFloat(), 2);
+  q.reset();
+  EXPECT_EQ(consulta::abre(texto, {})->field(0).asFloat(), 2);
+}
