@@ -83,7 +83,7 @@ Value Call::number(int i) const {
     case SQLITE_TEXT: return implicitNumber(valueText(v), nls());
     case SQLITE_BLOB: throw OraError(err::InconsistentTypes, QStringLiteral("inconsistent datatypes: expected NUMBER got BLOB"));
     default:
-      if (const Exact* e = exact(i)) return e->toValue();
+      if (const Exact* e = exact(i)) return normalizeNumber(e->toValue());
       return Value();
   }
 }
@@ -458,6 +458,16 @@ void fLike(Call& c) {
 }
 
 void fCmp(Call& c) { sqlite3_result_int(c.ctx, compare(c.value(0), c.value(1))); }
+
+// The order of two numbers by their exact decimals (an expression's own, handed over), -1, 0 or 1.
+void fCmpExact(Call& c) {
+  Exact a, b;
+  if (c.exactNumber(0, a) && c.exactNumber(1, b)) {
+    const auto order = a <=> b;
+    return sqlite3_result_int(c.ctx, order < 0 ? -1 : order > 0 ? 1 : 0);
+  }
+  sqlite3_result_int(c.ctx, compare(c.number(0), c.number(1)));
+}
 
 // ---- writes into columns ----
 
@@ -1291,6 +1301,7 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("like", 2, 2, fLike);
   def("like", 3, 3, fLike);
   def("ora_cmp", 2, 2, fCmp);
+  def("ora_cmp_exact", 2, 2, fCmpExact);
   // Writes into columns.
   def("ora_store_num", 4, 4, fStoreNum, Deterministic | NotStrict);
   def("ora_store_text", 4, 4, fStoreText, Deterministic | NotStrict);

@@ -603,7 +603,23 @@ QString Worker::compare(const TX& a0, const QString& op, const TX& b0) {
   TX a = a0, b = b0;
   padForChar({&a, &b});
   const Family f = commonFamily({&a, &b});
-  return convertTo(a, f) + QLatin1Char(' ') + op + QLatin1Char(' ') + convertTo(b, f);
+  const QString x = convertTo(a, f), y = convertTo(b, f);
+  const QString plain = x + QLatin1Char(' ') + op + QLatin1Char(' ') + y;
+  if (f != Family::Number || (a.exact.isEmpty() && b.exact.isEmpty())) return plain;
+  // An expression compares by its exact decimal (1/3*3 = 1 is false, as in Oracle). The comparison of
+  // the nearest doubles, which the exact order implies, stays in front, so an index on the other side
+  // still serves; for <> it implies nothing.
+  const QString exact = QStringLiteral("ora_cmp_exact(%1, %2) %3 0")
+                            .arg(a.exact.isEmpty() ? x : a.exact, b.exact.isEmpty() ? y : b.exact, op);
+  QString implied;
+  if (op == QLatin1String("=") || op == QLatin1String("<=") || op == QLatin1String(">="))
+    implied = op;
+  else if (op == QLatin1String("<"))
+    implied = QStringLiteral("<=");
+  else if (op == QLatin1String(">"))
+    implied = QStringLiteral(">=");
+  if (implied.isEmpty()) return exact;
+  return QStringLiteral("(%1 %2 %3 AND %4)").arg(x, implied, y, exact);
 }
 
 TX Worker::expr(const Expr& e, Scope& sc) {

@@ -88,6 +88,14 @@ TEST_F(NumberExactness, ExpressionsSeeTheExactDecimal) {
       {"SELECT SUM(CENTAVO), SUM(DEZ), SUM(CENTAVO * DEZ), TO_CHAR(SUM(CENTAVO)) FROM ZORDA.MIL", "10|100|1|10"},
       {"SELECT G, SUM(CENTAVO * DEZ), SUM(DEZ - CENTAVO) FROM ZORDA.MIL GROUP BY G ORDER BY G", "0|0.5|45;1|0.5|45"},
       {"SELECT COUNT(*) FROM ZORDA.MIL WHERE CENTAVO * 1000 = 10", "1000"},
+      // Comparisons see the exact value too: 1/3*3 is a hair below 1.
+      {"SELECT CASE WHEN 1/3*3 = 1 THEN 'S' ELSE 'N' END, CASE WHEN 1/3*3 < 1 THEN 'S' ELSE 'N' END, "
+       "CASE WHEN 1/3*3 <> 1 THEN 'S' ELSE 'N' END, CASE WHEN 2/3*3 = 2 THEN 'S' ELSE 'N' END FROM DUAL",
+       "N|S|S|S"},
+      {"SELECT COUNT(*) FROM ZORDA.ITEM WHERE VALOR * TAXA = 10147641.65499996", "1"},
+      {"SELECT COUNT(*) FROM ZORDA.ITEM WHERE VALOR * TAXA > 10147641.6549999 AND VALOR * TAXA < 10147641.655", "1"},
+      {"SELECT COUNT(*) FROM ZORDA.ITEM WHERE ROUND(VALOR * TAXA, 2) = 10147641.65", "1"},
+      {"SELECT COUNT(*) FROM ZORDA.ITEM WHERE 10147641.65 >= VALOR * TAXA", "0"},
   };
   for (const Case& c : cases) EXPECT_EQ(rows(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
 }
@@ -98,6 +106,17 @@ TEST_F(NumberExactness, ColumnsRoundTheExactValueToTheirPlaces) {
   session->execute(QStringLiteral("INSERT INTO ZORDA.ITEM (ID, CENTAVOS, LIVRE) SELECT 3, VALOR * TAXA, VALOR * TAXA FROM ZORDA.ITEM WHERE ID = 1"));
   EXPECT_EQ(rows(QStringLiteral("SELECT CENTAVOS, LIVRE, ROUND(LIVRE, 2) FROM ZORDA.ITEM WHERE ID = 3")),
             QStringLiteral("10147641.65|10147641.65499996|10147641.65"));
+}
+
+TEST_F(NumberExactness, BlocksComputeAsStatementsDo) {
+  session->execute(QStringLiteral(
+      "DECLARE V_CENTAVOS NUMBER(15,2); V_LIVRE NUMBER; "
+      "BEGIN "
+      "  SELECT VALOR * TAXA INTO V_LIVRE FROM ZORDA.ITEM WHERE ID = 1; "
+      "  V_CENTAVOS := V_LIVRE; "
+      "  INSERT INTO ZORDA.ITEM (ID, CENTAVOS, LIVRE) VALUES (5, V_CENTAVOS, ROUND(V_LIVRE * 1, 2)); "
+      "END;"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT CENTAVOS, LIVRE FROM ZORDA.ITEM WHERE ID = 5")), QStringLiteral("10147641.65|10147641.65"));
 }
 
 }  // namespace
