@@ -353,7 +353,26 @@ int digitCount(u128 v) {
   return n;
 }
 
-// a / b at 38 significant digits (never more places than Exact holds), half away from zero on the
+// A NUMBER's mantissa is a run of base-100 digits, so how many decimal digits a result keeps depends
+// on where its first one stands: 38 when the digits before the point (or the zeros after it) are even
+// in number, 37 when odd (1.000…, 0.0416…). `integerDigits` counts the digits before the point,
+// negative for the zeros after it. This is what makes (d2 - d1) * 24 come back to 1 for an hour while
+// 1/3*3 stays 0.99…9, as Oracle has them.
+int keptDigits(int integerDigits) { return integerDigits % 2 != 0 ? 37 : 38; }
+
+// An exact result cut to the digits a NUMBER keeps, half away from zero.
+Exact asNumber(const Exact& e) {
+  const i128 units = e.units();
+  static const u128 kShort = powers10()[36];
+  if ((units < 0 ? static_cast<u128>(-(units + 1)) + 1 : static_cast<u128>(units)) < kShort) return e;
+  const int digits = digitCount(units < 0 ? static_cast<u128>(-(units + 1)) + 1 : static_cast<u128>(units));
+  const int integerDigits = digits - e.scale();
+  const int kept = keptDigits(integerDigits);
+  if (digits <= kept) return e;
+  return e.round(kept - integerDigits);
+}
+
+// a / b at the digits a NUMBER keeps (never more places than Exact holds), half away from zero on the
 // exact remainder, so the last digit is rounded once: 2/3 = 0.66666666666666666666666666666666666667.
 bool quotient(const Exact& a, const Exact& b, Exact& out) {
   if (a.isZero()) {
@@ -388,7 +407,16 @@ bool quotient(const Exact& a, const Exact& b, Exact& out) {
     r = t % d;
     places += k;
   }
-  if (r != 0 && r >= d - r) ++q;
+  // One digit more than the result keeps: it goes, rounding on itself (the remainder only adds to it).
+  const int digits = digitCount(q);
+  if (digits > keptDigits(digits - (places + shift)) && places > 0) {
+    const bool up = q % 10 >= 5;
+    q /= 10;
+    --places;
+    if (up) ++q;
+  } else if (r != 0 && r >= d - r) {
+    ++q;
+  }
   const i128 units = static_cast<i128>(q);
   out = Exact::fromUnits((a.isNegative() != b.isNegative()) ? -units : units, places + shift);
   return true;
@@ -400,9 +428,9 @@ bool exactOperate(char op, const Exact& a, const Exact& b, Exact& out) {
   if (op == '/' && b.isZero()) throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
   try {
     switch (op) {
-      case '+': out = a + b; return true;
-      case '-': out = a - b; return true;
-      case '*': out = a * b; return true;
+      case '+': out = asNumber(a + b); return true;
+      case '-': out = asNumber(a - b); return true;
+      case '*': out = asNumber(a * b); return true;
       default: return quotient(a, b, out);
     }
   } catch (const OraError& e) {

@@ -82,12 +82,20 @@ TEST_F(NumberExactness, ExpressionsSeeTheExactDecimal) {
       {"SELECT 1/3*3, TO_CHAR(1/3*3) FROM DUAL", "1|.99999999999999999999999999999999999999"},
       {"SELECT 2/3*3, TO_CHAR(2/3*3), TO_CHAR(ROUND(1/3*3, 2)) FROM DUAL", "2|2|1"},
       {"SELECT ROUND(100/3, 2), TO_CHAR(10/4) FROM DUAL", "33.33|2.5"},
-      {"SELECT (TO_DATE('15/03/2026 11:00', 'DD/MM/YYYY HH24:MI') - TO_DATE('15/03/2026 10:00', 'DD/MM/YYYY HH24:MI')) * 24 FROM DUAL",
-       "1"},
+      // An hour is 1/24 of a day, and 24 of them are 1 again, in the text and in a comparison too.
+      {"SELECT (TO_DATE('15/03/2026 11:00', 'DD/MM/YYYY HH24:MI') - TO_DATE('15/03/2026 10:00', 'DD/MM/YYYY HH24:MI')) * 24, "
+       "TO_CHAR((TO_DATE('15/03/2026 11:00', 'DD/MM/YYYY HH24:MI') - TO_DATE('15/03/2026 10:00', 'DD/MM/YYYY HH24:MI')) * 24 * 60), "
+       "CASE WHEN (TO_DATE('15/03/2026 11:00', 'DD/MM/YYYY HH24:MI') - TO_DATE('15/03/2026 10:00', 'DD/MM/YYYY HH24:MI')) * 24 = 1 "
+       "THEN 'S' ELSE 'N' END FROM DUAL",
+       "1|60|S"},
+      {"SELECT TO_CHAR(1/24*24), TO_CHAR(ROUND(1/7, 4)), TO_CHAR(1/7) FROM DUAL", "1|.1429|.14285714285714285714285714285714285714"},
       // Sums of a thousand cents and dimes, and of their products.
       {"SELECT SUM(CENTAVO), SUM(DEZ), SUM(CENTAVO * DEZ), TO_CHAR(SUM(CENTAVO)) FROM ZORDA.MIL", "10|100|1|10"},
       {"SELECT G, SUM(CENTAVO * DEZ), SUM(DEZ - CENTAVO) FROM ZORDA.MIL GROUP BY G ORDER BY G", "0|0.5|45;1|0.5|45"},
       {"SELECT COUNT(*) FROM ZORDA.MIL WHERE CENTAVO * 1000 = 10", "1000"},
+      // A constant expression SQLite computes once for every row.
+      {"SELECT SUM(ROUND(17264823.39 * 0.587764, 2)), MIN(TRUNC(1/3*3, 2)), COUNT(*) FROM ZORDA.MIL WHERE ROUND(17264823.39 * 0.587764, 2) = 10147641.65",
+       "10147641650|0.99|1000"},
       // Comparisons see the exact value too: 1/3*3 is a hair below 1.
       {"SELECT CASE WHEN 1/3*3 = 1 THEN 'S' ELSE 'N' END, CASE WHEN 1/3*3 < 1 THEN 'S' ELSE 'N' END, "
        "CASE WHEN 1/3*3 <> 1 THEN 'S' ELSE 'N' END, CASE WHEN 2/3*3 = 2 THEN 'S' ELSE 'N' END FROM DUAL",
