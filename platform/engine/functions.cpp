@@ -316,15 +316,13 @@ Session& requireSession(Call& c) {
 // translator puts only under another operator, ROUND, TRUNC, TO_CHAR, SUM, AVG or a column's store)
 // the exact decimal goes up unrounded; at the top the result becomes the number SQL stores and returns.
 void operate(Call& c, char op, bool handOver) {
-  const Exact* x = c.exact(0);
-  const Exact* y = c.exact(1);
-  if (!x && !y) {
-    if (!handOver || (op != '/' && c.type(0) == SQLITE_INTEGER && c.type(1) == SQLITE_INTEGER)) {
-      const Value a = c.number(0), b = c.number(1);
-      resultValue(c.ctx, op == '+' ? add(a, b) : op == '-' ? sub(a, b) : op == '*' ? mul(a, b) : div(a, b));
-      return;
-    }
-  }
+  const auto onNumbers = [&] {
+    const Value a = c.number(0), b = c.number(1);
+    resultValue(c.ctx, op == '+' ? add(a, b) : op == '-' ? sub(a, b) : op == '*' ? mul(a, b) : div(a, b));
+  };
+  if (!c.exact(0) && !c.exact(1) &&
+      (!handOver || (op != '/' && c.type(0) == SQLITE_INTEGER && c.type(1) == SQLITE_INTEGER)))
+    return onNumbers();
   Exact a, b, r;
   if (c.exactNumber(0, a) && c.exactNumber(1, b) && exactOperate(op, a, b, r)) {
     if (handOver) {
@@ -334,8 +332,7 @@ void operate(Call& c, char op, bool handOver) {
     }
     return;
   }
-  const Value va = c.number(0), vb = c.number(1);
-  resultValue(c.ctx, op == '+' ? add(va, vb) : op == '-' ? sub(va, vb) : op == '*' ? mul(va, vb) : div(va, vb));
+  onNumbers();
 }
 
 void fAdd(Call& c) { operate(c, '+', false); }
