@@ -424,6 +424,33 @@ bool quotient(const Exact& a, const Exact& b, Exact& out) {
 
 }  // namespace
 
+bool binaryTrace(const Value& v) {
+  if (v.type() != Value::Type::Real) return false;
+  const double d = v.asDouble();
+  qint64 few;
+  int scale;
+  if (!std::isfinite(d) || fewDecimals(d, few, scale)) return false;
+  // Fewer than 16 significant digits read back as d: a decimal of its own, not a trace.
+  char buf[40];
+  const auto printed = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14);
+  double back = 0;
+  std::from_chars(buf, printed.ptr, back);
+  return back != d;
+}
+
+Exact withoutTrace(char op, const Exact& a, const Exact& b, const Exact& r) {
+  const i128 units = r.units();
+  const int digits = digitCount(units < 0 ? static_cast<u128>(-(units + 1)) + 1 : static_cast<u128>(units));
+  if (digits <= 15) return r;
+  const Exact fifteen = r.round(std::max(0, 15 - (digits - r.scale())));
+  // The error a double operand brings: two units of its last bit, on the result of a product or a
+  // quotient, on the larger operand of a sum or a difference. A result farther than that from its 15
+  // digits (a product of cents and a rate kept whole, 10147641.65499996) has digits of its own.
+  const double magnitude = op == '+' || op == '-' ? std::max(std::fabs(a.toDouble()), std::fabs(b.toDouble()))
+                                                  : std::fabs(r.toDouble());
+  return std::fabs((r - fifteen).toDouble()) <= magnitude * 0x1p-52 ? fifteen : r;
+}
+
 bool exactOperate(char op, const Exact& a, const Exact& b, Exact& out) {
   if (op == '/' && b.isZero()) throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
   try {
@@ -473,7 +500,8 @@ static Value operate(char op, const Value& a, const Value& b) {
     if (!ovf) return Value::integer(r);
   }
   Exact x, y, r;
-  if (exactOf(a, x) && exactOf(b, y) && exactOperate(op, x, y, r)) return normalizeNumber(r.toValue());
+  if (exactOf(a, x) && exactOf(b, y) && exactOperate(op, x, y, r))
+    return normalizeNumber((binaryTrace(a) || binaryTrace(b) ? withoutTrace(op, x, y, r) : r).toValue());
   switch (op) {
     case '+': return realResult(static_cast<double>(static_cast<long double>(a.asDouble()) + b.asDouble()));
     case '-': return realResult(static_cast<double>(static_cast<long double>(a.asDouble()) - b.asDouble()));

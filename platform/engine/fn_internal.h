@@ -70,6 +70,13 @@ bool exactOf(const Value& v, Exact& out);
 // a quotient at 38 significant digits, half away from zero. ORA-01476 on a zero divisor; false when
 // the result leaves what Exact holds (the caller carries on in double).
 bool exactOperate(char op, const Exact& a, const Exact& b, Exact& out);
+// A double that no decimal of 15 significant digits or fewer reads back as: what a quotient kept in a
+// column, a variable or a bind between statements (1/24 stored) leaves, as a product of cents and a
+// rate kept whole does.
+bool binaryTrace(const Value& v);
+// r = a op b with an operand that is such a double: its decimal of 15 significant digits when r lies
+// within the operand's binary error of it (the stored hour times 24 is 1 again), else r itself.
+Exact withoutTrace(char op, const Exact& a, const Exact& b, const Exact& r);
 // The decimal form of an exact value, for the masks and texts of TO_CHAR.
 Decimal decimalOf(const Exact& e);
 // TO_CHAR of a decimal: without a mask, Oracle's text of the number; with one, by the mask.

@@ -33,6 +33,8 @@ struct Call {
   const Exact* exact(int i) const;
   // The argument as its exact decimal (handed over, or the number's own); false when it has none.
   bool exactNumber(int i, Exact& out) const;
+  // A double argument that is the binary trace of a quotient kept between statements (binaryTrace).
+  bool binaryTrace(int i) const;
   qint64 integer(int i) const;   // a number truncated toward zero (positions, lengths, counts)
   QString text(int i) const;     // text; numbers by their Oracle text
   DateTimeUs date(int i) const;  // storage text or text by NLS_DATE_FORMAT; a number: ORA-00932

@@ -43,6 +43,10 @@ const Exact* exactValue(sqlite3_value* v) { return static_cast<const Exact*>(sql
 
 const Exact* Call::exact(int i) const { return exactValue(argv[i]); }
 
+bool Call::binaryTrace(int i) const {
+  return sqlite3_value_type(argv[i]) == SQLITE_FLOAT && fn::binaryTrace(Value::real(sqlite3_value_double(argv[i])));
+}
+
 bool Call::exactNumber(int i, Exact& out) const {
   if (const Exact* e = exact(i)) {
     out = *e;
@@ -325,6 +329,7 @@ void operate(Call& c, char op, bool handOver) {
     return onNumbers();
   Exact a, b, r;
   if (c.exactNumber(0, a) && c.exactNumber(1, b) && exactOperate(op, a, b, r)) {
+    if (c.binaryTrace(0) || c.binaryTrace(1)) r = withoutTrace(op, a, b, r);
     if (handOver) {
       resultExact(c.ctx, r);
     } else {
@@ -459,7 +464,9 @@ void fCmp(Call& c) { sqlite3_result_int(c.ctx, compare(c.value(0), c.value(1)));
 // The order of two numbers by their exact decimals (an expression's own, handed over), -1, 0 or 1.
 void fCmpExact(Call& c) {
   Exact a, b;
-  if (c.exactNumber(0, a) && c.exactNumber(1, b)) {
+  // A stored quotient's double (1/24 kept in a column) has no decimal of its own to compare: its
+  // nearest double meets the other side's, as 1/24 computed again.
+  if (!c.binaryTrace(0) && !c.binaryTrace(1) && c.exactNumber(0, a) && c.exactNumber(1, b)) {
     const auto order = a <=> b;
     return sqlite3_result_int(c.ctx, order < 0 ? -1 : order > 0 ? 1 : 0);
   }

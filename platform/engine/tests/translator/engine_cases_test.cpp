@@ -382,6 +382,41 @@ TEST_F(MoneyCases, ColumnsRoundTheExactValueToTheirPlaces) {
             QStringLiteral("10147641.65|10147641.65499996|10147641.65"));
 }
 
+// A quotient kept between statements (an hour as a fraction of a day in a column, a variable or a
+// bind) is the double nearest to it: what is computed from it and lies within that double's error of
+// 15 significant digits comes back to them, and it still equals the same quotient computed again.
+TEST_F(MoneyCases, StoredQuotientsComputeAsBefore) {
+  session->execute(QStringLiteral("CREATE TABLE ZORDA.HORARIO (ID NUMBER(2), FRACAO NUMBER)"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (1, 1/24)"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (7, 7/24)"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (3, 1/3)"));
+  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (9, 17264823.39 * 0.587764)"));
+  const Case cases[] = {
+      {"SELECT ID, FRACAO * 24, TRUNC(FRACAO * 24), TO_CHAR(FRACAO * 24), ROUND(FRACAO * 1440) FROM ZORDA.HORARIO WHERE ID IN (1, 7) ORDER BY ID",
+       "1|1|1|1|60;7|7|7|7|420"},
+      {"SELECT ROUND(FRACAO * 1440), ROUND(FRACAO * 3, 2) FROM ZORDA.HORARIO WHERE ID = 3", "480|1"},
+      {"SELECT ID FROM ZORDA.HORARIO WHERE FRACAO = 1/24 OR FRACAO = 7/24 OR FRACAO = 1/3 ORDER BY ID", "1;3;7"},
+      {"SELECT ID FROM ZORDA.HORARIO WHERE FRACAO * 24 = ID ORDER BY ID", "1;7"},
+      {"SELECT COUNT(*) FROM ZORDA.HORARIO WHERE FRACAO * 24 >= 7 AND ID < 9", "2"},
+      // A product of cents and a rate kept whole has digits of its own: they stay.
+      {"SELECT ROUND(FRACAO * 1, 2), TO_CHAR(FRACAO * 2), TO_CHAR(FRACAO - 10147641.65) FROM ZORDA.HORARIO WHERE ID = 9",
+       "10147641.65|20295283.30999992|.00499996"},
+      {"SELECT ROUND(VALOR * TAXA, 2), TO_CHAR(VALOR * TAXA) FROM ZORDA.ITEM WHERE ID = 1", "10147641.65|10147641.65499996"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(outcome(QString::fromUtf8(c.sql)), QString::fromUtf8(c.expected)) << c.sql;
+  EXPECT_EQ(rows(QStringLiteral("SELECT :F * 24, TRUNC(:F * 24) FROM DUAL"), {{QStringLiteral("F"), Value::real(1.0 / 24)}}),
+            QStringLiteral("1|1"));
+  session->execute(QStringLiteral(
+      "DECLARE V_FRACAO NUMBER; V_HORAS NUMBER; "
+      "BEGIN "
+      "  V_FRACAO := 1/24; "
+      "  V_HORAS := V_FRACAO * 24; "
+      "  UPDATE ZORDA.HORARIO SET FRACAO = V_HORAS WHERE ID = 1; "
+      "  UPDATE ZORDA.HORARIO SET FRACAO = TRUNC(V_FRACAO * 24 * 7) WHERE ID = 7; "
+      "END;"));
+  EXPECT_EQ(rows(QStringLiteral("SELECT FRACAO FROM ZORDA.HORARIO WHERE ID IN (1, 7) ORDER BY ID")), QStringLiteral("1;7"));
+}
+
 TEST_F(MoneyCases, BlocksComputeAsStatementsDo) {
   session->execute(QStringLiteral(
       "DECLARE V_CENTAVOS NUMBER(15,2); V_LIVRE NUMBER; "
