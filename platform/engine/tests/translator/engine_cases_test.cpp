@@ -387,10 +387,8 @@ TEST_F(MoneyCases, ColumnsRoundTheExactValueToTheirPlaces) {
 // 15 significant digits comes back to them, and it still equals the same quotient computed again.
 TEST_F(MoneyCases, StoredQuotientsComputeAsBefore) {
   session->execute(QStringLiteral("CREATE TABLE ZORDA.HORARIO (ID NUMBER(2), FRACAO NUMBER)"));
-  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (1, 1/24)"));
-  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (7, 7/24)"));
-  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (3, 1/3)"));
-  session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (9, 17264823.39 * 0.587764)"));
+  for (const char* row : {"1, 1/24", "7, 7/24", "3, 1/3", "9, 17264823.39 * 0.587764"})
+    session->execute(QStringLiteral("INSERT INTO ZORDA.HORARIO VALUES (%1)").arg(QString::fromUtf8(row)));
   const Case cases[] = {
       {"SELECT ID, FRACAO * 24, TRUNC(FRACAO * 24), TO_CHAR(FRACAO * 24), ROUND(FRACAO * 1440) FROM ZORDA.HORARIO WHERE ID IN (1, 7) ORDER BY ID",
        "1|1|1|1|60;7|7|7|7|420"},
