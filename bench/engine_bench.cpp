@@ -198,6 +198,37 @@ void BM_Block200StatementsOneByOne(benchmark::State& state) {
   }
 }
 
+// Money arithmetic over every row: products summed, a product rounded to the cent, a quotient; raw
+// SQLite computes the same in binary doubles.
+const QString kMoneyQuery = QStringLiteral(
+    "SELECT SUM(C2 * C6), SUM(ROUND(C2 * 1.0725, 2)), MAX(C2 / 3), SUM(C2 + C6 - C10) FROM ZORDA.BENCH");
+
+void BM_MoneyArithmeticEngine(benchmark::State& state) {
+  Fixture& f = fixture();
+  for (auto _ : state) {
+    auto st = f.session->prepare(kMoneyQuery);
+    st->execute();
+    st->next();
+    for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(st->value(i));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
+void BM_MoneyArithmeticRawSqlite(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QString from = f.translated.mid(f.translated.lastIndexOf(QStringLiteral(" FROM ")));
+  const QByteArray sql =
+      (QStringLiteral("SELECT SUM(C2 * C6), SUM(ROUND(C2 * 1.0725, 2)), MAX(C2 / 3), SUM(C2 + C6 - C10)") + from).toUtf8();
+  for (auto _ : state) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(f.raw, sql.constData(), -1, &st, nullptr);
+    if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("no row");
+    for (int i = 0; i < 4; ++i) benchmark::DoNotOptimize(sqlite3_column_double(st, i));
+    sqlite3_finalize(st);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+
 BENCHMARK(BM_FetchEngine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FetchRawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CachedStatementPrepareEachTime)->Unit(benchmark::kMicrosecond);
@@ -205,6 +236,8 @@ BENCHMARK(BM_CachedStatementReused)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedStatementRawPrepareEachTime)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Block200Statements)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Block200StatementsOneByOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoneyArithmeticEngine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoneyArithmeticRawSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -223,6 +256,8 @@ int main(int argc, char** argv) {
              "BM_CachedStatementReused", "reported");
   printRatio(reporter, "200 statements: one block / one by one", "BM_Block200Statements",
              "BM_Block200StatementsOneByOne", "<= 1.5x");
+  printRatio(reporter, "money arithmetic and sums over 100000 rows: engine / raw SQLite (doubles)",
+             "BM_MoneyArithmeticEngine", "BM_MoneyArithmeticRawSqlite", "reported");
   benchmark::Shutdown();
   return 0;
 }

@@ -311,9 +311,24 @@ double Exact::toDouble() const {
   // Both operands exact as doubles and one correctly rounded division: the double nearest to the decimal.
   if (units_ > -(i128(1) << 53) && units_ < (i128(1) << 53) && scale_ <= 22)
     return double(units_) / double(pow10(scale_));
-  const std::string s = toString().toStdString();
+  // "units e-scale" read back by from_chars, correctly rounded, in a buffer of the stack.
+  char buf[64];
+  const bool negative = units_ < 0;
+  unsigned __int128 m = negative ? (unsigned __int128)(-(units_ + 1)) + 1 : (unsigned __int128)units_;
+  char* exponent = buf + sizeof buf - 4;  // room for "e-NN"
+  char* p = exponent;
+  do {
+    *--p = char('0' + int(m % 10));
+    m /= 10;
+  } while (m);
+  if (negative) *--p = '-';
+  char* e = exponent;
+  *e++ = 'e';
+  *e++ = '-';
+  *e++ = char('0' + scale_ / 10);
+  *e++ = char('0' + scale_ % 10);
   double d = 0;
-  std::from_chars(s.data(), s.data() + s.size(), d);
+  std::from_chars(p, e, d);
   return d;
 }
 

@@ -82,16 +82,8 @@ bool pow10(int n, __int128& out) {
   return true;
 }
 
-void accumulate(SumState* s, const Value& v, int sign) {
-  s->count += sign;
-  s->approx += sign * static_cast<long double>(v.asDouble());
-  if (s->inexact) return;
-  __int128 m;
-  int scale;
-  if (!toScaled(v, m, scale) || scale > kMaxSumScale) {
-    s->inexact = true;
-    return;
-  }
+// mantissa * 10^-scale into the exact accumulator; past 128 bits the long double carries on alone.
+void addScaled(SumState* s, __int128 m, int scale, int sign) {
   __int128 p;
   if (scale > s->scale) {
     if (!pow10(scale - s->scale, p) || __builtin_mul_overflow(s->acc, p, &s->acc)) {
@@ -109,29 +101,27 @@ void accumulate(SumState* s, const Value& v, int sign) {
   if (overflow) s->inexact = true;
 }
 
-// A double whose shortest digits have at most 15 significant digits and at most 9 decimals, as
-// mantissa * 10^-scale without going through text: the first scale k at which d * 10^k is a whole m
-// that divides back to exactly d. Any decimal of 15 significant digits or fewer that reads back as d
-// is the only such decimal, so it is the shortest one as well. Anything else: false (the caller takes
-// the general path).
-bool fewDecimals(double d, qint64& mantissa, int& scale) {
-  if (!std::isfinite(d)) return false;
-  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-  for (int k = 0; k < 10; ++k) {
-    const double x = d * kPow10[k];
-    if (!(std::fabs(x) < 1e15)) return false;
-    if (x != std::nearbyint(x)) continue;
-    qint64 m = static_cast<qint64>(x);
-    if (static_cast<double>(m) / kPow10[k] != d) continue;
-    while (k > 0 && m % 10 == 0) {
-      m /= 10;
-      --k;
-    }
-    mantissa = m;
-    scale = k;
-    return true;
+void accumulate(SumState* s, const Value& v, int sign) {
+  s->count += sign;
+  s->approx += sign * static_cast<long double>(v.asDouble());
+  if (s->inexact) return;
+  __int128 m;
+  int scale;
+  if (!toScaled(v, m, scale) || scale > kMaxSumScale) {
+    s->inexact = true;
+    return;
   }
-  return false;
+  addScaled(s, m, scale, sign);
+}
+
+// The exact value of an expression (SUM(a * b)): its own digits, a quotient's cut at the places the
+// accumulator keeps.
+void accumulateExact(SumState* s, const Exact& e, int sign) {
+  s->count += sign;
+  s->approx += sign * static_cast<long double>(e.toDouble());
+  if (s->inexact) return;
+  const Exact kept = e.round(kMaxSumScale);
+  addScaled(s, kept.units(), kept.scale(), sign);
 }
 
 // Integers and doubles with few decimals (the usual quantities and amounts) straight into the exact
@@ -153,34 +143,20 @@ bool accumulateFast(SumState* s, sqlite3_value* arg, int sign) {
   }
   s->count += sign;
   s->approx += sign * static_cast<long double>(approx);
-  if (s->inexact) return true;
-  __int128 v = m;
-  __int128 p;
-  if (scale > s->scale) {
-    if (!pow10(scale - s->scale, p) || __builtin_mul_overflow(s->acc, p, &s->acc)) {
-      s->inexact = true;
-      return true;
-    }
-    s->scale = scale;
-  } else if (scale < s->scale) {
-    if (!pow10(s->scale - scale, p) || __builtin_mul_overflow(v, p, &v)) {
-      s->inexact = true;
-      return true;
-    }
-  }
-  const bool overflow = sign > 0 ? __builtin_add_overflow(s->acc, v, &s->acc) : __builtin_sub_overflow(s->acc, v, &s->acc);
-  if (overflow) s->inexact = true;
+  if (!s->inexact) addScaled(s, m, scale, sign);
   return true;
 }
 
 void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv, int sign) {
-  if (argIsNull(argv[0])) return;
+  const Exact* exact = exactValue(argv[0]);
+  if (!exact && argIsNull(argv[0])) return;
   try {
     SumState* s = sumState(ctx, true);
     if (!s) {
       sqlite3_result_error_nomem(ctx);
       return;
     }
+    if (exact) return accumulateExact(s, *exact, sign);
     if (accumulateFast(s, argv[0], sign)) return;
     const Value v = numberArg(ctx, argv[0]);
     accumulate(s, v, sign);

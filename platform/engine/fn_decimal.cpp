@@ -1,9 +1,11 @@
 // Exact decimal arithmetic on the engine's number storage (64-bit integers and doubles), as Oracle's
-// NUMBER behaves: integers stay integers, decimal operands add and multiply exactly, rounding works on
-// the shortest decimal form of a value.
+// NUMBER behaves: integers stay integers, decimal operands add, multiply and divide on NUMBER's 38-digit
+// decimal, rounding works on the shortest decimal form of a value.
 
 #include "platform/engine/fn_internal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -280,11 +282,195 @@ Value scaledToValue(i128 m, int scale) {
   d.exponent = -scale;
   d.normalize();
   if (!d.digits.empty()) d.negative = m < 0;
-  const Value v = d.toValue();
-  // Beyond 15 significant digits the result carries the noise of an operand cut to a double
-  // ((1/24) * 24): round it away as every real result of arithmetic is.
-  if (v.type() == Value::Type::Real && d.digits.size() > 15) return normalizeNumber(Value::real(cleanDecimal(v.asDouble())));
-  return v;
+  // The exact result goes whole to the nearest double: cutting it to fewer digits first would round
+  // 10147641.65499996 up to 10147641.655 before a ROUND to cents saw it.
+  return d.toValue();
+}
+
+bool fewDecimals(double d, qint64& mantissa, int& scale) {
+  if (!std::isfinite(d)) return false;
+  // The first scale k at which d * 10^k is a whole m that divides back to exactly d. Any decimal of 15
+  // significant digits or fewer that reads back as d is the only such decimal, so it is the shortest
+  // one as well.
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  for (int k = 0; k < 10; ++k) {
+    const double x = d * kPow10[k];
+    if (!(std::fabs(x) < 1e15)) return false;
+    if (x != std::nearbyint(x)) continue;
+    qint64 m = static_cast<qint64>(x);
+    if (static_cast<double>(m) / kPow10[k] != d) continue;
+    while (k > 0 && m % 10 == 0) {
+      m /= 10;
+      --k;
+    }
+    mantissa = m;
+    scale = k;
+    return true;
+  }
+  return false;
+}
+
+bool exactOf(const Value& v, Exact& out) {
+  if (v.type() == Value::Type::Integer) {
+    out = Exact::fromInteger(v.asInteger());
+    return true;
+  }
+  if (v.type() != Value::Type::Real) return false;
+  qint64 few;
+  int scale;
+  if (fewDecimals(v.asDouble(), few, scale)) {
+    out = Exact::fromUnits(few, scale);
+    return true;
+  }
+  i128 m;
+  if (!toScaled(v, m, scale)) return false;
+  try {
+    out = Exact::fromUnits(m, scale);
+  } catch (const OraError&) {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+using u128 = unsigned __int128;
+
+const u128* powers10() {
+  static const auto table = [] {
+    std::array<u128, 39> t{};
+    t[0] = 1;
+    for (size_t i = 1; i < t.size(); ++i) t[i] = t[i - 1] * 10;
+    return t;
+  }();
+  return table.data();
+}
+
+int digitCount(u128 v) {
+  const u128* p = powers10();
+  int n = 0;
+  while (n < 39 && v >= p[n]) ++n;
+  return n;
+}
+
+// A NUMBER's mantissa is a run of base-100 digits, so how many decimal digits a result keeps depends
+// on where its first one stands: 38 when the digits before the point (or the zeros after it) are even
+// in number, 37 when odd (1.000…, 0.0416…). `integerDigits` counts the digits before the point,
+// negative for the zeros after it. This is what makes (d2 - d1) * 24 come back to 1 for an hour while
+// 1/3*3 stays 0.99…9, as Oracle has them.
+int keptDigits(int integerDigits) { return integerDigits % 2 != 0 ? 37 : 38; }
+
+// An exact result cut to the digits a NUMBER keeps, half away from zero.
+Exact asNumber(const Exact& e) {
+  const i128 units = e.units();
+  static const u128 kShort = powers10()[36];
+  if ((units < 0 ? static_cast<u128>(-(units + 1)) + 1 : static_cast<u128>(units)) < kShort) return e;
+  const int digits = digitCount(units < 0 ? static_cast<u128>(-(units + 1)) + 1 : static_cast<u128>(units));
+  const int integerDigits = digits - e.scale();
+  const int kept = keptDigits(integerDigits);
+  if (digits <= kept) return e;
+  return e.round(kept - integerDigits);
+}
+
+// a / b at the digits a NUMBER keeps (never more places than Exact holds), half away from zero on the
+// exact remainder, so the last digit is rounded once: 2/3 = 0.66666666666666666666666666666666666667.
+bool quotient(const Exact& a, const Exact& b, Exact& out) {
+  if (a.isZero()) {
+    out = Exact();
+    return true;
+  }
+  const auto magnitude = [](i128 v) { return v < 0 ? static_cast<u128>(-(v + 1)) + 1 : static_cast<u128>(v); };
+  const u128 n = magnitude(a.units());
+  const u128 d = magnitude(b.units());
+  const u128* p = powers10();
+  // The remainder is below d, so it takes k more digits at once while d * 10^k stays within 128 bits.
+  int chunk = 0;
+  while (chunk < 38 && d <= ~u128(0) / p[chunk + 1]) ++chunk;
+  // value = (n / d) * 10^(b.scale - a.scale): `places` digits of n / d after its point make a result
+  // of places + shift places.
+  const int shift = a.scale() - b.scale();
+  const int maxPlaces = Exact::kMaxScale - shift;
+  u128 q = n / d;
+  u128 r = n % d;
+  int places = 0;
+  while (r != 0 && places < maxPlaces) {
+    const int have = digitCount(q);
+    if (have >= 38) break;
+    const int k = std::min({chunk, maxPlaces - places, q == 0 ? chunk : 38 - have});
+    if (k <= 0) {
+      // A divisor of 38 digits: the long way.
+      out = a.dividedBy(b, Exact::kMaxScale, Rounding::HalfUp);
+      return true;
+    }
+    const u128 t = r * p[k];
+    q = q * p[k] + t / d;
+    r = t % d;
+    places += k;
+  }
+  // One digit more than the result keeps: it goes, rounding on itself (the remainder only adds to it).
+  const int digits = digitCount(q);
+  if (digits > keptDigits(digits - (places + shift)) && places > 0) {
+    const bool up = q % 10 >= 5;
+    q /= 10;
+    --places;
+    if (up) ++q;
+  } else if (r != 0 && r >= d - r) {
+    ++q;
+  }
+  const i128 units = static_cast<i128>(q);
+  out = Exact::fromUnits((a.isNegative() != b.isNegative()) ? -units : units, places + shift);
+  return true;
+}
+
+}  // namespace
+
+bool binaryTrace(const Value& v) {
+  if (v.type() != Value::Type::Real) return false;
+  const double d = v.asDouble();
+  qint64 few;
+  int scale;
+  if (!std::isfinite(d) || fewDecimals(d, few, scale)) return false;
+  // Fewer than 16 significant digits read back as d: a decimal of its own, not a trace.
+  char buf[40];
+  const auto printed = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 14);
+  double back = 0;
+  std::from_chars(buf, printed.ptr, back);
+  return back != d;
+}
+
+Exact withoutTrace(char op, const Exact& a, const Exact& b, const Exact& r) {
+  const i128 units = r.units();
+  const int digits = digitCount(units < 0 ? static_cast<u128>(-(units + 1)) + 1 : static_cast<u128>(units));
+  if (digits <= 15) return r;
+  const Exact fifteen = r.round(std::max(0, 15 - (digits - r.scale())));
+  // The error a double operand brings: two units of its last bit, on the result of a product or a
+  // quotient, on the larger operand of a sum or a difference. A result farther than that from its 15
+  // digits (a product of cents and a rate kept whole, 10147641.65499996) has digits of its own.
+  const double magnitude = op == '+' || op == '-' ? std::max(std::fabs(a.toDouble()), std::fabs(b.toDouble()))
+                                                  : std::fabs(r.toDouble());
+  return std::fabs((r - fifteen).toDouble()) <= magnitude * 0x1p-52 ? fifteen : r;
+}
+
+bool exactOperate(char op, const Exact& a, const Exact& b, Exact& out) {
+  if (op == '/' && b.isZero()) throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
+  try {
+    switch (op) {
+      case '+': out = asNumber(a + b); return true;
+      case '-': out = asNumber(a - b); return true;
+      case '*': out = asNumber(a * b); return true;
+      default: return quotient(a, b, out);
+    }
+  } catch (const OraError& e) {
+    // Beyond 38 whole digits: NUMBER's exponent range, which the double carries.
+    if (e.code() == err::NumericOverflow) return false;
+    throw;
+  }
+}
+
+Decimal decimalOf(const Exact& e) {
+  Decimal d;
+  Decimal::parse(e.toString().toStdString(), d);
+  return d;
 }
 
 static Value realResult(double v) {
@@ -300,57 +486,34 @@ Value normalizeNumber(const Value& v) {
   return v;
 }
 
-static Value addSub(const Value& a, const Value& b, bool subtract) {
-  if (a.type() == Value::Type::Integer && b.type() == Value::Type::Integer) {
+// The operators on two numbers: integers within 64 bits as integers, anything with a decimal within
+// 38 digits on the exact decimal, beyond that in double.
+static Value operate(char op, const Value& a, const Value& b) {
+  if (op == '/') {
+    if ((b.type() == Value::Type::Integer && b.asInteger() == 0) || (b.type() == Value::Type::Real && b.asDouble() == 0))
+      throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
+  } else if (a.type() == Value::Type::Integer && b.type() == Value::Type::Integer) {
     qint64 r;
-    const bool ovf = subtract ? __builtin_sub_overflow(a.asInteger(), b.asInteger(), &r)
-                              : __builtin_add_overflow(a.asInteger(), b.asInteger(), &r);
+    const bool ovf = op == '+'   ? __builtin_add_overflow(a.asInteger(), b.asInteger(), &r)
+                     : op == '-' ? __builtin_sub_overflow(a.asInteger(), b.asInteger(), &r)
+                                 : __builtin_mul_overflow(a.asInteger(), b.asInteger(), &r);
     if (!ovf) return Value::integer(r);
   }
-  Scaled x, y;
-  if (toScaled(a, x) && toScaled(b, y)) {
-    const int scale = std::max(x.scale, y.scale);
-    if (rescale(x, scale) && rescale(y, scale)) {
-      i128 r;
-      const bool ovf = subtract ? __builtin_sub_overflow(x.m, y.m, &r) : __builtin_add_overflow(x.m, y.m, &r);
-      if (!ovf) return scaledToValue(r, scale);
-    }
+  Exact x, y, r;
+  if (exactOf(a, x) && exactOf(b, y) && exactOperate(op, x, y, r))
+    return normalizeNumber((binaryTrace(a) || binaryTrace(b) ? withoutTrace(op, x, y, r) : r).toValue());
+  switch (op) {
+    case '+': return realResult(static_cast<double>(static_cast<long double>(a.asDouble()) + b.asDouble()));
+    case '-': return realResult(static_cast<double>(static_cast<long double>(a.asDouble()) - b.asDouble()));
+    case '*': return realResult(a.asDouble() * b.asDouble());
+    default: return realResult(a.asDouble() / b.asDouble());
   }
-  const long double r = subtract ? static_cast<long double>(a.asDouble()) - b.asDouble()
-                                 : static_cast<long double>(a.asDouble()) + b.asDouble();
-  return realResult(static_cast<double>(r));
 }
 
-Value add(const Value& a, const Value& b) { return addSub(a, b, false); }
-Value sub(const Value& a, const Value& b) { return addSub(a, b, true); }
-
-Value mul(const Value& a, const Value& b) {
-  if (a.type() == Value::Type::Integer && b.type() == Value::Type::Integer) {
-    qint64 r;
-    if (!__builtin_mul_overflow(a.asInteger(), b.asInteger(), &r)) return Value::integer(r);
-  }
-  Scaled x, y;
-  if (toScaled(a, x) && toScaled(b, y) && x.scale + y.scale <= kMaxScale) {
-    i128 r;
-    if (!__builtin_mul_overflow(x.m, y.m, &r)) return scaledToValue(r, x.scale + y.scale);
-  }
-  return realResult(a.asDouble() * b.asDouble());
-}
-
-Value div(const Value& a, const Value& b) {
-  if ((b.type() == Value::Type::Integer && b.asInteger() == 0) || (b.type() == Value::Type::Real && b.asDouble() == 0))
-    throw OraError(err::DivisorIsZero, QStringLiteral("divisor is equal to zero"));
-  Scaled x, y;
-  if (toScaled(a, x) && toScaled(b, y)) {
-    const int scale = std::max(x.scale, y.scale);
-    if (rescale(x, scale) && rescale(y, scale) && y.m != 0) {
-      if (x.m % y.m == 0) return scaledToValue(x.m / y.m, 0);
-      const long double q = static_cast<long double>(x.m) / static_cast<long double>(y.m);
-      return realResult(static_cast<double>(q));
-    }
-  }
-  return realResult(a.asDouble() / b.asDouble());
-}
+Value add(const Value& a, const Value& b) { return operate('+', a, b); }
+Value sub(const Value& a, const Value& b) { return operate('-', a, b); }
+Value mul(const Value& a, const Value& b) { return operate('*', a, b); }
+Value div(const Value& a, const Value& b) { return operate('/', a, b); }
 
 Value neg(const Value& a) {
   if (a.type() == Value::Type::Integer) {

@@ -1,6 +1,7 @@
 #pragma once
 // Internals of the function library shared by its units (fn_*.cpp, functions.cpp). Not for other stages.
 
+#include "platform/engine/exact.h"
 #include "platform/engine/nls.h"
 #include "platform/engine/oraerror.h"
 #include "platform/engine/value.h"
@@ -54,7 +55,33 @@ Value truncNumber(const Value& n, int places);
 Value modNumber(const Value& a, const Value& b);
 // Exact scaled form (mantissa * 10^-scale, scale >= 0) of a number when it fits in 128 bits.
 bool toScaled(const Value& v, __int128& mantissa, int& scale);
+// The number nearest to mantissa * 10^-scale: an INTEGER when whole within 64 bits, else the double
+// nearest to the decimal (whose shortest text is the decimal itself whenever a double holds it).
 Value scaledToValue(__int128 mantissa, int scale);
+// A double whose shortest digits have at most 15 significant digits and at most 9 decimals, as
+// mantissa * 10^-scale without going through text; false for anything else.
+bool fewDecimals(double d, qint64& mantissa, int& scale);
+
+// NUMBER arithmetic on the 38-digit decimal, which the operators of one expression hand each other so
+// that ROUND(a * b, 2), SUM(a * b) and a * b - c see the exact value and not its double.
+// The decimal of a number (its shortest text for a double); false when 38 digits do not hold it.
+bool exactOf(const Value& v, Exact& out);
+// a op b for op in + - * /: sums, differences and products exact, cut to 38 digits as a NUMBER is;
+// a quotient at 38 significant digits, half away from zero. ORA-01476 on a zero divisor; false when
+// the result leaves what Exact holds (the caller carries on in double).
+bool exactOperate(char op, const Exact& a, const Exact& b, Exact& out);
+// A double that no decimal of 15 significant digits or fewer reads back as: what a quotient kept in a
+// column, a variable or a bind between statements (1/24 stored) leaves, as a product of cents and a
+// rate kept whole does.
+bool binaryTrace(const Value& v);
+// r = a op b with an operand that is such a double: its decimal of 15 significant digits when r lies
+// within the operand's binary error of it (the stored hour times 24 is 1 again), else r itself.
+Exact withoutTrace(char op, const Exact& a, const Exact& b, const Exact& r);
+// The decimal form of an exact value, for the masks and texts of TO_CHAR.
+Decimal decimalOf(const Exact& e);
+// TO_CHAR of a decimal: without a mask, Oracle's text of the number; with one, by the mask.
+QString decimalToText(const Decimal& d, const Nls& nls);
+QString decimalToChar(const Decimal& d, const QString& mask, const Nls& nls);
 // A Real that holds an integral value within 64 bits becomes an Integer.
 Value normalizeNumber(const Value& v);
 

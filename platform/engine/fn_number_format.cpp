@@ -281,13 +281,13 @@ QString scientific(const Decimal& value, int fracDigits, bool trimFraction, QCha
   return out;
 }
 
-QString formatWithMask(const Value& number, const NumberMask& m, const Nls& nls) {
-  Decimal d = Decimal::fromValue(number);
+QString formatWithMask(const Decimal& number, const NumberMask& m, const Nls& nls) {
+  Decimal d = number;
   const QString hashes(m.width, QLatin1Char('#'));
 
   if (m.tm) {
     if (m.tm == 2) return scientific(d, static_cast<int>(std::max<size_t>(d.digits.size(), 1)) - 1, true, nls.decimalChar);
-    return numberToText(number, nls);
+    return decimalToText(number, nls);
   }
   if (m.roman) {
     d.roundTo(0);
@@ -455,7 +455,10 @@ Value parsePlain(const std::string& t) {
 QString numberToText(const Value& number, const Nls& nls) {
   if (!number.isNumber()) return number.type() == Value::Type::Text ? number.asText() : QString();
   if (number.type() == Value::Type::Integer) return QString::number(number.asInteger());
-  const Decimal d = Decimal::fromValue(number);
+  return decimalToText(Decimal::fromValue(number), nls);
+}
+
+QString decimalToText(const Decimal& d, const Nls& nls) {
   if (d.isZero()) return QStringLiteral("0");
   std::string plain = d.toPlain();
   // Oracle drops the zero before the decimal point: 0.5 -> ".5", -0.5 -> "-.5".
@@ -469,6 +472,11 @@ QString numberToText(const Value& number, const Nls& nls) {
 
 QString numberToChar(const Value& number, const QString& mask, const Nls& nls) {
   if (mask.isEmpty()) return numberToText(number, nls);
+  return decimalToChar(Decimal::fromValue(number), mask, nls);
+}
+
+QString decimalToChar(const Decimal& number, const QString& mask, const Nls& nls) {
+  if (mask.isEmpty()) return decimalToText(number, nls);
   const NumberMask m = parseMask(mask, nls);
   return formatWithMask(number, m, nls);
 }

@@ -28,6 +28,13 @@ struct Call {
   bool isNull(int i) const;
   Value value(int i) const;      // as stored: Integer, Real, Text, Blob or Null
   Value number(int i) const;     // numbers; text converted by NLS (ORA-01722)
+  // The exact decimal an operator below handed over (the ora_*_x operators), or null. SQL sees such a
+  // value as NULL, so the translator passes one only straight into a function that reads it here.
+  const Exact* exact(int i) const;
+  // The argument as its exact decimal (handed over, or the number's own); false when it has none.
+  bool exactNumber(int i, Exact& out) const;
+  // A double argument that is the binary trace of a quotient kept between statements (binaryTrace).
+  bool binaryTrace(int i) const;
   qint64 integer(int i) const;   // a number truncated toward zero (positions, lengths, counts)
   QString text(int i) const;     // text; numbers by their Oracle text
   DateTimeUs date(int i) const;  // storage text or text by NLS_DATE_FORMAT; a number: ORA-00932
@@ -38,6 +45,10 @@ struct Call {
 bool parseStorageDate(const unsigned char* text, int bytes, DateTimeUs& out);
 
 void resultValue(sqlite3_context* ctx, const Value& v, bool timestamp = false);
+// The exact decimal an operator handed over in this value, or null.
+const Exact* exactValue(sqlite3_value* v);
+// Hands an exact decimal to the function that takes this result as an argument (see Call::exact).
+void resultExact(sqlite3_context* ctx, const Exact& e);
 void resultText(sqlite3_context* ctx, const QString& s);  // '' gives NULL
 // The text a function built from its arguments: ORA-01489 past kMaxTextBytes, unless an argument is
 // itself longer (a CLOB, whose results stay CLOBs up to kMaxLobBytes: ORA-22925).

@@ -28,9 +28,36 @@ const Nls& Call::nls() const {
 
 DateTimeUs Call::now() const { return session ? session->sysdate() : wallClockNow(); }
 
+namespace {
+constexpr const char* kExactPointer = "ora_exact";
+void destroyExact(void* p) { delete static_cast<Exact*>(p); }
+}  // namespace
+
 bool Call::isNull(int i) const {
   const int t = sqlite3_value_type(argv[i]);
-  return t == SQLITE_NULL || (t == SQLITE_TEXT && sqlite3_value_bytes(argv[i]) == 0);
+  if (t == SQLITE_NULL) return exact(i) == nullptr;
+  return t == SQLITE_TEXT && sqlite3_value_bytes(argv[i]) == 0;
+}
+
+const Exact* exactValue(sqlite3_value* v) { return static_cast<const Exact*>(sqlite3_value_pointer(v, kExactPointer)); }
+
+const Exact* Call::exact(int i) const { return exactValue(argv[i]); }
+
+bool Call::binaryTrace(int i) const {
+  return sqlite3_value_type(argv[i]) == SQLITE_FLOAT && fn::binaryTrace(Value::real(sqlite3_value_double(argv[i])));
+}
+
+bool Call::exactNumber(int i, Exact& out) const {
+  if (const Exact* e = exact(i)) {
+    out = *e;
+    return true;
+  }
+  return exactOf(number(i), out);
+}
+
+void resultExact(sqlite3_context* ctx, const Exact& e) {
+  auto* held = new Exact(e);
+  sqlite3_result_pointer(ctx, held, kExactPointer, destroyExact);
 }
 
 static QString valueText(sqlite3_value* v) {
@@ -59,7 +86,9 @@ Value Call::number(int i) const {
     case SQLITE_FLOAT: return Value::real(sqlite3_value_double(v));
     case SQLITE_TEXT: return implicitNumber(valueText(v), nls());
     case SQLITE_BLOB: throw OraError(err::InconsistentTypes, QStringLiteral("inconsistent datatypes: expected NUMBER got BLOB"));
-    default: return Value();
+    default:
+      if (const Exact* e = exact(i)) return normalizeNumber(e->toValue());
+      return Value();
   }
 }
 
@@ -287,11 +316,46 @@ Session& requireSession(Call& c) {
 
 // ---- operators ----
 
-void fAdd(Call& c) { resultValue(c.ctx, add(c.number(0), c.number(1))); }
-void fSub(Call& c) { resultValue(c.ctx, sub(c.number(0), c.number(1))); }
-void fMul(Call& c) { resultValue(c.ctx, mul(c.number(0), c.number(1))); }
-void fDiv(Call& c) { resultValue(c.ctx, div(c.number(0), c.number(1))); }
-void fNeg(Call& c) { resultValue(c.ctx, neg(c.number(0))); }
+// An operator of an expression. Inside an expression (handOver: ora_add_x and kin, which the
+// translator puts only under another operator, ROUND, TRUNC, TO_CHAR, SUM, AVG or a column's store)
+// the exact decimal goes up unrounded; at the top the result becomes the number SQL stores and returns.
+void operate(Call& c, char op, bool handOver) {
+  const auto onNumbers = [&] {
+    const Value a = c.number(0), b = c.number(1);
+    resultValue(c.ctx, op == '+' ? add(a, b) : op == '-' ? sub(a, b) : op == '*' ? mul(a, b) : div(a, b));
+  };
+  if (!c.exact(0) && !c.exact(1) &&
+      (!handOver || (op != '/' && c.type(0) == SQLITE_INTEGER && c.type(1) == SQLITE_INTEGER)))
+    return onNumbers();
+  Exact a, b, r;
+  if (c.exactNumber(0, a) && c.exactNumber(1, b) && exactOperate(op, a, b, r)) {
+    if (c.binaryTrace(0) || c.binaryTrace(1)) r = withoutTrace(op, a, b, r);
+    if (handOver) {
+      resultExact(c.ctx, r);
+    } else {
+      resultValue(c.ctx, normalizeNumber(r.toValue()));
+    }
+    return;
+  }
+  onNumbers();
+}
+
+void fAdd(Call& c) { operate(c, '+', false); }
+void fSub(Call& c) { operate(c, '-', false); }
+void fMul(Call& c) { operate(c, '*', false); }
+void fDiv(Call& c) { operate(c, '/', false); }
+void fAddExact(Call& c) { operate(c, '+', true); }
+void fSubExact(Call& c) { operate(c, '-', true); }
+void fMulExact(Call& c) { operate(c, '*', true); }
+void fDivExact(Call& c) { operate(c, '/', true); }
+void fNeg(Call& c) {
+  if (const Exact* e = c.exact(0)) return resultValue(c.ctx, normalizeNumber((-*e).toValue()));
+  resultValue(c.ctx, neg(c.number(0)));
+}
+void fNegExact(Call& c) {
+  if (const Exact* e = c.exact(0)) return resultExact(c.ctx, -*e);
+  resultValue(c.ctx, neg(c.number(0)));
+}
 
 Value power(const Value& a, const Value& b) {
   if (b.type() == Value::Type::Integer && b.asInteger() >= 0 && b.asInteger() <= 4096) {
@@ -397,6 +461,18 @@ void fLike(Call& c) {
 
 void fCmp(Call& c) { sqlite3_result_int(c.ctx, compare(c.value(0), c.value(1))); }
 
+// The order of two numbers by their exact decimals (an expression's own, handed over), -1, 0 or 1.
+void fCmpExact(Call& c) {
+  Exact a, b;
+  // A stored quotient's double (1/24 kept in a column) has no decimal of its own to compare: its
+  // nearest double meets the other side's, as 1/24 computed again.
+  if (!c.binaryTrace(0) && !c.binaryTrace(1) && c.exactNumber(0, a) && c.exactNumber(1, b)) {
+    const auto order = a <=> b;
+    return sqlite3_result_int(c.ctx, order < 0 ? -1 : order > 0 ? 1 : 0);
+  }
+  sqlite3_result_int(c.ctx, compare(c.number(0), c.number(1)));
+}
+
 // ---- writes into columns ----
 
 QString columnRef(const QString& dotted) {
@@ -411,6 +487,7 @@ void fStoreNum(Call& c) {
     sqlite3_result_null(c.ctx);
     return;
   }
+  const Exact* e = c.exact(0);
   const Value v = c.number(0);
   const qint64 precision = c.isNull(1) ? 0 : c.integer(1);
   const qint64 scale = c.isNull(2) ? 0 : c.integer(2);
@@ -418,7 +495,8 @@ void fStoreNum(Call& c) {
     resultValue(c.ctx, normalizeNumber(v));
     return;
   }
-  Decimal d = Decimal::fromValue(v);
+  // An expression's exact value rounds to the column's places from its own digits.
+  Decimal d = e ? decimalOf(*e) : Decimal::fromValue(v);
   d.roundTo(static_cast<int>(std::clamp<qint64>(scale, -84, 127)));
   if (!d.isZero() && d.integerDigits() > precision - scale)
     throw OraError(err::PrecisionOverflow, QStringLiteral("value larger than specified precision allowed for this column"));
@@ -689,8 +767,14 @@ int places(Call& c, int i) {
   return static_cast<int>(std::clamp<qint64>(c.integer(i), -1000, 1000));
 }
 
-void fRoundNum(Call& c) { resultValue(c.ctx, roundNumber(c.number(0), places(c, 1))); }
-void fTruncNum(Call& c) { resultValue(c.ctx, truncNumber(c.number(0), places(c, 1))); }
+void fRoundNum(Call& c) {
+  if (const Exact* e = c.exact(0)) return resultValue(c.ctx, normalizeNumber(e->round(places(c, 1)).toValue()));
+  resultValue(c.ctx, roundNumber(c.number(0), places(c, 1)));
+}
+void fTruncNum(Call& c) {
+  if (const Exact* e = c.exact(0)) return resultValue(c.ctx, normalizeNumber(e->trunc(places(c, 1)).toValue()));
+  resultValue(c.ctx, truncNumber(c.number(0), places(c, 1)));
+}
 
 void fFloor(Call& c) {
   const Value v = c.number(0);
@@ -1010,6 +1094,12 @@ void fHextoraw(Call& c) {
 Nls nlsFor(Call& c, int i) { return c.argc > i ? applyNlsParameters(c.nls(), c.text(i)) : c.nls(); }
 
 void fToCharNum(Call& c) {
+  if (const Exact* e = c.exact(0)) {
+    const Nls nls = nlsFor(c, 2);
+    const Decimal d = decimalOf(*e);
+    resultBuilt(c, c.argc > 1 ? decimalToChar(d, c.text(1), nls) : decimalToText(d, nls));
+    return;
+  }
   Value n;
   if (c.type(0) == SQLITE_TEXT) {
     if (c.argc == 1) {
@@ -1094,6 +1184,13 @@ void fDateAdd(Call& c) {
 
 void fDateSub(Call& c) { resultDate(c.ctx, plusDays(c.date(0), neg(c.number(1)))); }
 void fDateDiff(Call& c) { resultValue(c.ctx, daysBetween(c.date(0), c.date(1))); }
+// Inside an expression the days go up as their exact quotient: (d2 - d1) * 24 is 1 for an hour.
+void fDateDiffExact(Call& c) {
+  Exact days;
+  if (exactOperate('/', Exact::fromInteger(c.date(0) - c.date(1)), Exact::fromInteger(86400LL * 1000000), days))
+    return resultExact(c.ctx, days);
+  resultValue(c.ctx, daysBetween(c.date(0), c.date(1)));
+}
 
 void fTruncDate(Call& c) { resultDate(c.ctx, truncDate(c.date(0), c.argc > 1 ? c.text(1) : QString())); }
 void fRoundDate(Call& c) { resultDate(c.ctx, roundDate(c.date(0), c.argc > 1 ? c.text(1) : QString())); }
@@ -1187,10 +1284,16 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("ora_mul", 2, 2, fMul);
   def("ora_div", 2, 2, fDiv);
   def("ora_neg", 1, 1, fNeg);
+  def("ora_add_x", 2, 2, fAddExact);
+  def("ora_sub_x", 2, 2, fSubExact);
+  def("ora_mul_x", 2, 2, fMulExact);
+  def("ora_div_x", 2, 2, fDivExact);
+  def("ora_neg_x", 1, 1, fNegExact);
   def("ora_pow", 2, 2, fPower);
   def("ora_date_add", 2, 2, fDateAdd);
   def("ora_date_sub", 2, 2, fDateSub);
   def("ora_date_diff", 2, 2, fDateDiff);
+  def("ora_date_diff_x", 2, 2, fDateDiffExact);
   def("ora_concat", 0, -1, fConcat, Deterministic | NotStrict);
   def("ora_concat_lob", 0, -1, fConcatLob, Deterministic | NotStrict);
   def("ora_num_text", 1, 1, fNumText);
@@ -1202,6 +1305,7 @@ void registerFunctions(sqlite3* db, Session* session) {
   def("like", 2, 2, fLike);
   def("like", 3, 3, fLike);
   def("ora_cmp", 2, 2, fCmp);
+  def("ora_cmp_exact", 2, 2, fCmpExact);
   // Writes into columns.
   def("ora_store_num", 4, 4, fStoreNum, Deterministic | NotStrict);
   def("ora_store_text", 4, 4, fStoreText, Deterministic | NotStrict);

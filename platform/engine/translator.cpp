@@ -73,7 +73,13 @@ struct TX {
   OraType type;
   enum Lit { None, NullLit, BindLit, StrLit, NumLit } lit = None;
   QString text;  // content of a string literal
+  // For an arithmetic operator: the same expression as the exact decimal it hands to the function
+  // above it (ora_mul_x ...), for the consumers that read one (handed()); empty otherwise.
+  QString exact;
 };
+
+// The operand as a function that reads an exact decimal takes it.
+QString handed(const TX& x) { return x.exact.isEmpty() ? x.sql : x.exact; }
 
 // Oracle compares a CHAR with a literal blank-padded: SITUACAO CHAR(2) holding 'A ' equals 'A'. The
 // literal is padded to the column's length so the plain comparison (and an index) works.
@@ -597,7 +603,23 @@ QString Worker::compare(const TX& a0, const QString& op, const TX& b0) {
   TX a = a0, b = b0;
   padForChar({&a, &b});
   const Family f = commonFamily({&a, &b});
-  return convertTo(a, f) + QLatin1Char(' ') + op + QLatin1Char(' ') + convertTo(b, f);
+  const QString x = convertTo(a, f), y = convertTo(b, f);
+  const QString plain = x + QLatin1Char(' ') + op + QLatin1Char(' ') + y;
+  if (f != Family::Number || (a.exact.isEmpty() && b.exact.isEmpty())) return plain;
+  // An expression compares by its exact decimal (1/3*3 = 1 is false, as in Oracle). The comparison of
+  // the nearest doubles, which the exact order implies, stays in front, so an index on the other side
+  // still serves; for <> it implies nothing.
+  const QString exact = QStringLiteral("ora_cmp_exact(%1, %2) %3 0")
+                            .arg(a.exact.isEmpty() ? x : a.exact, b.exact.isEmpty() ? y : b.exact, op);
+  QString implied;
+  if (op == QLatin1String("=") || op == QLatin1String("<=") || op == QLatin1String(">="))
+    implied = op;
+  else if (op == QLatin1String("<"))
+    implied = QStringLiteral("<=");
+  else if (op == QLatin1String(">"))
+    implied = QStringLiteral(">=");
+  if (implied.isEmpty()) return exact;
+  return QStringLiteral("(%1 %2 %3 AND %4)").arg(x, implied, y, exact);
 }
 
 TX Worker::expr(const Expr& e, Scope& sc) {
@@ -737,7 +759,8 @@ TX Worker::expr(const Expr& e, Scope& sc) {
         r.sql = QStringLiteral("NULL");
         r.lit = TX::NullLit;
       } else {
-        r.sql = QStringLiteral("ora_neg(%1)").arg(a.sql);
+        r.sql = QStringLiteral("ora_neg(%1)").arg(handed(a));
+        r.exact = QStringLiteral("ora_neg_x(%1)").arg(handed(a));
       }
       r.type = OraType::number();
       return r;
@@ -776,22 +799,29 @@ TX Worker::expr(const Expr& e, Scope& sc) {
           r.type = OraType::date();
           return r;
         }
-        r.sql = QStringLiteral("ora_add(%1, %2)").arg(a.sql, b.sql);
+        r.sql = QStringLiteral("ora_add");
       } else if (e.op == QLatin1String("-")) {
         if (ad && bd) {
           r.sql = QStringLiteral("ora_date_diff(%1, %2)").arg(a.sql, b.sql);
-        } else if (ad) {
+          r.exact = QStringLiteral("ora_date_diff_x(%1, %2)").arg(a.sql, b.sql);
+          r.type = OraType::number();
+          return r;
+        }
+        if (ad) {
           r.sql = QStringLiteral("ora_date_sub(%1, %2)").arg(a.sql, asNumber(b));
           r.type = OraType::date();
           return r;
-        } else {
-          r.sql = QStringLiteral("ora_sub(%1, %2)").arg(a.sql, b.sql);
         }
+        r.sql = QStringLiteral("ora_sub");
       } else if (e.op == QLatin1String("*")) {
-        r.sql = QStringLiteral("ora_mul(%1, %2)").arg(a.sql, b.sql);
+        r.sql = QStringLiteral("ora_mul");
       } else {
-        r.sql = QStringLiteral("ora_div(%1, %2)").arg(a.sql, b.sql);
+        r.sql = QStringLiteral("ora_div");
       }
+      // The operands hand their exact decimals up; this operator's own exact form serves the one above.
+      const QString operands = QStringLiteral("(%1, %2)").arg(handed(a), handed(b));
+      r.exact = r.sql + QStringLiteral("_x") + operands;
+      r.sql += operands;
       r.type = OraType::number();
       return r;
     }
@@ -932,7 +962,7 @@ TX Worker::expr(const Expr& e, Scope& sc) {
         const bool integer = t == QLatin1String("INTEGER") || t == QLatin1String("INT") || t == QLatin1String("SMALLINT");
         r.sql = asNumber(a);
         if (integer || e.typeHasScale || (e.typePrecision > 0 && t != QLatin1String("FLOAT")))
-          r.sql = QStringLiteral("ora_round_num(%1, %2)").arg(r.sql).arg(integer ? 0 : e.typeScale);
+          r.sql = QStringLiteral("ora_round_num(%1, %2)").arg(a.type.kind == OraKind::Number ? handed(a) : r.sql).arg(integer ? 0 : e.typeScale);
         r.type = OraType::number(integer ? 38 : e.typePrecision, integer ? 0 : e.typeScale, integer || e.typeHasScale);
         return r;
       }
@@ -1269,7 +1299,9 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
       TX a = expr(*e.args[0], sc);
       if (name == QLatin1String("SUM") || name == QLatin1String("AVG")) {
         fn = name == QLatin1String("SUM") ? QStringLiteral("ora_sum") : QStringLiteral("ora_avg");
-        arg = a.type.kind == OraKind::Number || a.lit == TX::NumLit ? a.sql : asNumber(a);
+        // A window or DISTINCT keeps its arguments in a table of SQLite's, where no exact decimal
+        // survives: those take the number.
+        arg = a.type.kind == OraKind::Number || a.lit == TX::NumLit ? (e.distinct || e.over ? a.sql : handed(a)) : asNumber(a);
         r.type = OraType::number();
       } else {
         fn = name.toLower();
@@ -1405,7 +1437,7 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
     QStringList a;
     for (const TX& x : v) a << x.sql;
     if (f == Family::Number) {
-      a[0] = asNumber(v[0]);
+      a[0] = v[0].type.kind == OraKind::Number ? handed(v[0]) : asNumber(v[0]);
       for (int i = 1; i < n; ++i) a[i] = asText(v[i]);
       r.sql = QStringLiteral("ora_to_char_num(%1)").arg(a.join(QStringLiteral(", ")));
       int len = 40;
@@ -1445,7 +1477,8 @@ TX Worker::special(const Expr& e, const QString& name, Scope& sc) {
                                               n > 1 ? QStringLiteral(", ") + v[1].sql : QString());
       r.type = v[0].type;  // as unknown as the bind itself
     } else {
-      r.sql = QStringLiteral("%1(%2%3)").arg(round ? QStringLiteral("ora_round_num") : QStringLiteral("ora_trunc_num"), asNumber(v[0]),
+      r.sql = QStringLiteral("%1(%2%3)").arg(round ? QStringLiteral("ora_round_num") : QStringLiteral("ora_trunc_num"),
+                                              v[0].type.kind == OraKind::Number ? handed(v[0]) : asNumber(v[0]),
                                               n > 1 ? QStringLiteral(", ") + asNumber(v[1]) : QString());
       r.type = OraType::number();
     }
@@ -2004,7 +2037,7 @@ QString Worker::store(const TX& v, const CatalogColumn& c, const CatalogTable& t
   switch (ty.kind) {
     case OraKind::Number:
       return QStringLiteral("ora_store_num(%1, %2, %3, %4)")
-          .arg(v.sql)
+          .arg(handed(v))
           .arg(ty.precision)
           .arg(ty.hasScale || ty.precision > 0 ? ty.scale : 0)
           .arg(full);

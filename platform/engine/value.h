@@ -142,8 +142,9 @@ class ZORDA_ENGINE_EXPORT Value {
 // never with an exponent. Integral values print without a point.
 ZORDA_ENGINE_EXPORT QString shortestDecimal(double v);
 
-// Rounds a double result of arithmetic to 15 significant digits so that 0.1 + 0.2 == 0.3 and sums of
-// two-decimal amounts stay exact to the cent.
+// Rounds a result computed in double (POWER, SQRT, LN, arithmetic beyond NUMBER's 38 whole digits) to
+// 15 significant digits, dropping the binary noise of the operation. Decimal arithmetic does not pass
+// here: it is exact and goes to the nearest double.
 ZORDA_ENGINE_EXPORT double cleanDecimal(double v);
 
 }  // namespace ora

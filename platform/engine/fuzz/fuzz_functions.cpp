@@ -86,5 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   runSql("SELECT ?1 LIKE ?2 ESCAPE substr(?3 || '!', 1, 1), ora_regexp_replace(?1, ?2, ?3)", v, m, n);
   runSql("SELECT ora_hextoraw(?1), ora_hextoraw(?2 || ?3)", v, m, n);
   runSql("SELECT ora_round_num(ora_num(?1), length(?2) - 5), ora_store_num(?1, length(?2), length(?3) - 2, 'A.B.C')", v, m, n);
+  // The operators handing their exact decimals to ROUND, TO_CHAR, a column's store, a comparison and SUM.
+  runSql("SELECT ora_round_num(ora_mul_x(ora_div_x(?1, ?2), ora_sub_x(?1, ora_neg_x(?2))), length(?3) - 2), "
+         "ora_to_char_num(ora_add_x(ora_mul_x(?1, ?2), 1)), ora_store_num(ora_div_x(?2, ?1), length(?3), 2, 'A.B.C'), "
+         "ora_cmp_exact(ora_mul_x(?1, 24), ?2), ora_mul(?1, ?2), ora_div(?2, ?1)",
+         v, m, n);
+  runSql("SELECT ora_sum(ora_mul_x(?1, ?2)), ora_avg(ora_div_x(?1, ?2)) FROM (SELECT 1 UNION ALL SELECT 2)", v, m, n);
   return 0;
 }

@@ -208,7 +208,7 @@ TEST_F(Dates, Arithmetic) {
       {"ora_date_sub('2026-03-01 00:00:00', 1)", "2026-02-28 00:00:00"},
       {"ora_date_diff('2026-03-16 12:00:00', '2026-03-15 00:00:00')", "1.5"},
       {"ora_date_diff('2026-03-16', '2026-03-15')", "1"},
-      {"ora_mul(ora_date_diff('2026-03-15 11:00:00', '2026-03-15 10:00:00'), 24)", "1"},
+      {"ora_mul(ora_date_diff_x('2026-03-15 11:00:00', '2026-03-15 10:00:00'), 24)", "1"},
       {"ora_date_diff(ora_trunc_date('2026-04-01 18:00:00'), ora_trunc_date(ora_sysdate()))", "17"},
       {"ora_date_add('9999-12-31 00:00:00', 1)", "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
   });
