@@ -142,9 +142,8 @@ class ZORDA_ENGINE_EXPORT Value {
 // never with an exponent. Integral values print without a point.
 ZORDA_ENGINE_EXPORT QString shortestDecimal(double v);
 
-// Rounds a result computed in double (POWER, SQRT, LN, arithmetic beyond NUMBER's 38 whole digits) to
-// 15 significant digits, dropping the binary noise of the operation. Decimal arithmetic does not pass
-// here: it is exact and goes to the nearest double.
+// Rounds a result computed in double (POWER, SQRT, LN, beyond NUMBER's 38 whole digits) to 15
+// significant digits, dropping the operation's binary noise; exact decimal arithmetic never comes here.
 ZORDA_ENGINE_EXPORT double cleanDecimal(double v);
 
 }  // namespace ora
