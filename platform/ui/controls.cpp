@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -656,13 +657,43 @@ namespace {
 // so a page control made with thirty sheets measured each tab thirty times over. While a sheet is
 // being added the bar measures nothing, and the insertion leaves the layout to be done once, with
 // the real sizes, when the bar is next shown or asked its size.
+//
+// A tab's size is that of its caption, which the bar measures (shapes the text of) for every tab each
+// time it lays itself out or is asked its size: on each show, resize, tab hidden or shown, current tab
+// changed. A plain caption's size is kept by its text (the elided one the least size measures
+// included), the current tab apart, until the font, the style or the bar's shape changes.
 class PaginaTabBar : public QTabBar {
  public:
   using QTabBar::QTabBar;
   bool inserindo = false;
 
  protected:
-  QSize tabSizeHint(int index) const override { return inserindo ? QSize(1, 1) : QTabBar::tabSizeHint(index); }
+  QSize tabSizeHint(int index) const override {
+    if (inserindo)
+      return QSize(1, 1);
+    if (!tabIcon(index).isNull() || tabButton(index, LeftSide) || tabButton(index, RightSide))
+      return QTabBar::tabSizeHint(index);
+    if (shape() != medidasForma_ || documentMode() != medidasDocumento_) {
+      medidas_.clear();
+      medidasAtual_.clear();
+      medidasForma_ = shape();
+      medidasDocumento_ = documentMode();
+    }
+    auto& guardadas = index == currentIndex() ? medidasAtual_ : medidas_;
+    const QString texto = tabText(index);
+    if (auto it = guardadas.constFind(texto); it != guardadas.constEnd())
+      return *it;
+    const QSize s = QTabBar::tabSizeHint(index);
+    guardadas.insert(texto, s);
+    return s;
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+      medidas_.clear();
+      medidasAtual_.clear();
+    }
+    QTabBar::changeEvent(e);
+  }
   QSize minimumTabSizeHint(int index) const override {
     return inserindo ? QSize(1, 1) : QTabBar::minimumTabSizeHint(index);
   }
@@ -673,6 +704,11 @@ class PaginaTabBar : public QTabBar {
       setTabText(index, tabText(index));
     QTabBar::tabInserted(index);
   }
+
+ private:
+  mutable QHash<QString, QSize> medidas_, medidasAtual_;
+  mutable Shape medidasForma_ = RoundedNorth;
+  mutable bool medidasDocumento_ = false;
 };
 
 }  // namespace
