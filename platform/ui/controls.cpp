@@ -661,7 +661,8 @@ namespace {
 // A tab's size is that of its caption, which the bar measures (shapes the text of) for every tab each
 // time it lays itself out or is asked its size: on each show, resize, tab hidden or shown, current tab
 // changed. A plain caption's size is kept by its text (the elided one the least size measures
-// included), the current tab apart, until the font, the style or the bar's shape changes.
+// included), the current tab apart, until the font, the style or the bar's shape changes; and for
+// the program by the text, font, style, resolution and shape.
 class PaginaTabBar : public QTabBar {
  public:
   using QTabBar::QTabBar;
@@ -683,9 +684,25 @@ class PaginaTabBar : public QTabBar {
     const QString texto = tabText(index);
     if (auto it = guardadas.constFind(texto); it != guardadas.constEnd())
       return *it;
-    const QSize s = QTabBar::tabSizeHint(index);
+    // Every form makes its bars anew: the same captions in the same font and style measure the same
+    // in every bar of the program.
+    auto& todas = medidasDoPrograma();
+    if (todas.size() > 4096)
+      todas.clear();
+    const QString chave = texto + QChar(0x1f) + font().key() + QChar(0x1f) +
+                          QString::number(quintptr(style())) + QChar(0x1f) + QString::number(logicalDpiY()) + QChar(0x1f) +
+                          QString::number(int(shape())) + (documentMode() ? u'D' : u'd') +
+                          (index == currentIndex() ? u'C' : u'c');
+    auto it = todas.constFind(chave);
+    const QSize s = it != todas.constEnd() ? *it : QTabBar::tabSizeHint(index);
+    if (it == todas.constEnd())
+      todas.insert(chave, s);
     guardadas.insert(texto, s);
     return s;
+  }
+  static QHash<QString, QSize>& medidasDoPrograma() {
+    static auto* medidas = new QHash<QString, QSize>;
+    return *medidas;
   }
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
