@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QStyleFactory>
+#include <memory>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -231,6 +233,46 @@ TEST(UiKit, PageControlTabsAreLaidOutAsQtsOwnBar) {
   d.iguais("shown");
   d.adiciona(titulos.last());
   d.iguais("added while shown");
+}
+
+// The tab sizes a bar keeps follow what a caption's size is made of: the same captions in a second
+// form's bar, in a larger font, another style, a shape on the side and the document mode; each time
+// the tabs take the places Qt's own bar gives them.
+TEST(UiKit, PageControlTabsFollowTheFontStyleAndShapeAsQtsOwnBar) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
+                            QStringLiteral("Preferências"), QStringLiteral("Informações Comerciais")};
+  {
+    DuasBarras primeira;
+    for (const QString& t : titulos)
+      primeira.adiciona(t);
+    primeira.form->Show();
+    primeira.iguais("first form");
+  }
+  DuasBarras d;
+  for (const QString& t : titulos)
+    d.adiciona(t);
+  d.form->Show();
+  d.iguais("second form");
+  QFont grande = d.pages.font();
+  grande.setPointSize(grande.pointSize() * 2);
+  d.pages.setFont(grande);
+  d.qt.setFont(grande);
+  d.iguais("larger font");
+  std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  ASSERT_TRUE(windows);
+  d.pages.tabBar()->setStyle(windows.get());
+  d.qt.tabBar()->setStyle(windows.get());
+  d.iguais("another style");
+  d.pages.setTabPosition(QTabWidget::West);
+  d.qt.setTabPosition(QTabWidget::West);
+  d.iguais("tabs on the side");
+  d.pages.setTabPosition(QTabWidget::North);
+  d.qt.setTabPosition(QTabWidget::North);
+  d.pages.setDocumentMode(true);
+  d.qt.setDocumentMode(true);
+  d.iguais("document mode");
+  d.pages.tabBar()->setStyle(nullptr);
+  d.qt.tabBar()->setStyle(nullptr);
 }
 
 // Many sheets in a narrow page control (scroll buttons), tabs hidden and a page chosen before it
