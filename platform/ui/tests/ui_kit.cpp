@@ -439,6 +439,62 @@ TEST(UiKit, LibraryGlobalsBelongToEachLibraryAndEmptyWhenFreed) {
   EXPECT_THROW(F_Exemplo->Show(), Error);
 }
 
+namespace {
+LibraryGlobal<TF_Exemplo> F_Exemplo2;
+}
+
+// A form in two globals empties both when freed; a global given another form keeps it when the form
+// it held before is freed; a form in no global is freed without touching any.
+TEST(UiKit, AFreedFormEmptiesEveryGlobalThatStillHoldsIt) {
+  TApplication lib(QStringLiteral("A"));
+  TApplication::Scope s(&lib);
+  auto* a = create<TF_Exemplo>(&lib);
+  auto* b = create<TF_Exemplo>(&lib);
+  auto* c = create<TF_Exemplo>(&lib);
+  F_Exemplo = a;
+  F_Exemplo2 = a;
+  F_Exemplo2 = b;
+  a->Free();
+  EXPECT_EQ(F_Exemplo.get(), nullptr);
+  EXPECT_EQ(F_Exemplo2.get(), b);
+  c->Free();
+  EXPECT_EQ(F_Exemplo2.get(), b);
+  F_Exemplo = b;
+  b->Free();
+  EXPECT_EQ(F_Exemplo.get(), nullptr);
+  EXPECT_EQ(F_Exemplo2.get(), nullptr);
+}
+
+// Two forms open, each seeing keys first: a key typed in a control reaches the form of its window
+// once and not the other; once one form is freed, the other still sees its keys.
+TEST(UiKit, AKeyReachesTheFormOfItsControlOnly) {
+  TApplication lib(QStringLiteral("A"));
+  TApplication::Scope s(&lib);
+  auto* um = create<TForm>(&lib);
+  auto* dois = create<TForm>(&lib);
+  QStringList vistas;
+  for (TForm* f : {um, dois}) {
+    f->KeyPreview = true;
+    f->OnKeyDown = [&vistas, f, um](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      vistas << QStringLiteral("%1:%2").arg(f == um ? 1 : 2).arg(Key);
+    };
+  }
+  auto* e1 = new TEdit(um, um, QStringLiteral("Edit1"));
+  auto* e2 = new TEdit(dois, dois, QStringLiteral("Edit2"));
+  um->Show();
+  dois->Show();
+  QTest::keyClick(e2, Qt::Key_A);
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("2:65")});
+  vistas.clear();
+  QTest::keyClick(e1, Qt::Key_B);
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("1:66")});
+  vistas.clear();
+  um->Free();
+  QTest::keyClick(e2, Qt::Key_C);
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("2:67")});
+  dois->Free();
+}
+
 TEST(UiKit, LanguageTablesFollowTheLibrarysDispatcher) {
   TApplication libA(QStringLiteral("A")), libB(QStringLiteral("B"));
   const LanguageTable table{{QStringLiteral("Excluir"), {QStringLiteral("Confirma a exclusão?"), QStringLiteral("¿Confirma la exclusión?"), QStringLiteral("")}}};
