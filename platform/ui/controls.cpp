@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -672,7 +673,10 @@ class PaginaTabBar : public QTabBar {
   QSize tabSizeHint(int index) const override {
     if (inserindo)
       return QSize(1, 1);
-    if (!tabIcon(index).isNull() || tabButton(index, LeftSide) || tabButton(index, RightSide))
+    // Under a style sheet a tab's size may follow its place and its neighbours (:first, :only-one,
+    // :next-selected) and the sheet may change while its style stays the same: measured each time.
+    if (!tabIcon(index).isNull() || tabButton(index, LeftSide) || tabButton(index, RightSide) ||
+        testAttribute(Qt::WA_StyleSheet))
       return QTabBar::tabSizeHint(index);
     if (shape() != medidasForma_ || documentMode() != medidasDocumento_) {
       medidas_.clear();
@@ -689,6 +693,7 @@ class PaginaTabBar : public QTabBar {
     auto& todas = medidasDoPrograma();
     if (todas.size() > 4096)
       todas.clear();
+    esqueceAoLiberar(style());
     const QString chave = texto + QChar(0x1f) + font().key() + QChar(0x1f) +
                           QString::number(quintptr(style())) + QChar(0x1f) + QString::number(logicalDpiY()) + QChar(0x1f) +
                           QString::number(int(shape())) + (documentMode() ? u'D' : u'd') +
@@ -703,6 +708,18 @@ class PaginaTabBar : public QTabBar {
   static QHash<QString, QSize>& medidasDoPrograma() {
     static auto* medidas = new QHash<QString, QSize>;
     return *medidas;
+  }
+  // A style is known by its address, which a style made after it may take: the program's sizes go
+  // with the style they were measured in.
+  static void esqueceAoLiberar(QStyle* estilo) {
+    static auto* vigiados = new QSet<const QStyle*>;
+    if (!estilo || vigiados->contains(estilo))
+      return;
+    vigiados->insert(estilo);
+    QObject::connect(estilo, &QObject::destroyed, [estilo] {
+      vigiados->remove(estilo);
+      medidasDoPrograma().clear();
+    });
   }
   void changeEvent(QEvent* e) override {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <memory>
+#include <new>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -273,6 +275,72 @@ TEST(UiKit, PageControlTabsFollowTheFontStyleAndShapeAsQtsOwnBar) {
   d.iguais("document mode");
   d.pages.tabBar()->setStyle(nullptr);
   d.qt.tabBar()->setStyle(nullptr);
+}
+
+// A style sheet over the form that sizes the tabs (padding of every tab, of the first and of the
+// chosen one), changed while the form is open and given to a second form: the tabs take the places
+// Qt's own bar gives them under the same sheet.
+TEST(UiKit, PageControlTabsFollowAStyleSheetAsQtsOwnBar) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
+                            QStringLiteral("Preferências")};
+  const QString largas = QStringLiteral("QTabBar::tab { padding: 2px 30px; } QTabBar::tab:first { padding-left: 60px; }");
+  const QString estreitas = QStringLiteral("QTabBar::tab { padding: 2px 4px; } QTabBar::tab:selected { padding: 2px 12px; }");
+  {
+    DuasBarras d;
+    for (const QString& t : titulos)
+      d.adiciona(t);
+    d.form->setStyleSheet(largas);
+    d.form->Show();
+    d.iguais("wide tabs");
+    d.form->setStyleSheet(estreitas);
+    d.iguais("narrow tabs");
+    d.pages.setCurrentIndex(2);
+    d.qt.setCurrentIndex(2);
+    d.iguais("another tab chosen");
+  }
+  DuasBarras d;
+  for (auto it = titulos.rbegin(); it != titulos.rend(); ++it)
+    d.adiciona(*it);
+  d.form->setStyleSheet(largas);
+  d.form->Show();
+  d.iguais("second form, the captions in another order");
+}
+
+namespace {
+// A style whose tabs are wider by a margin of its own.
+class AbasLargas : public QProxyStyle {
+ public:
+  explicit AbasLargas(int margem) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), margem_(margem) {}
+  QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                         const QWidget* w) const override {
+    QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+    return tipo == CT_TabBarTab ? s + QSize(margem_, 0) : s;
+  }
+
+ private:
+  int margem_;
+};
+}  // namespace
+
+// One style freed and another made in its place (the allocator hands a freed address out again),
+// each given to the bars of a new form: the tabs take the places Qt's own bar gives them in the style
+// of the moment.
+TEST(UiKit, PageControlTabsFollowAStyleMadeWhereAFreedOneWas) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito")};
+  alignas(AbasLargas) unsigned char lugar[sizeof(AbasLargas)];
+  for (int margem : {4, 40, 12}) {
+    auto* estilo = new (lugar) AbasLargas(margem);
+    {
+      DuasBarras d;
+      for (const QString& t : titulos)
+        d.adiciona(t);
+      d.pages.tabBar()->setStyle(estilo);
+      d.qt.tabBar()->setStyle(estilo);
+      d.form->Show();
+      d.iguais(QByteArray::number(margem).constData());
+    }
+    estilo->~AbasLargas();
+  }
 }
 
 // Many sheets in a narrow page control (scroll buttons), tabs hidden and a page chosen before it
