@@ -65,11 +65,16 @@ void SqlLines::setText(const QString& text) {
   QStringList l;
   const qsizetype n = text.size();
   qsizetype from = 0;
+  // The next CR and the next LF are each looked for again only once passed: a text with one kind of
+  // break alone is not searched to its end for the other at every line.
   qsizetype cr = text.indexOf(u'\r');
+  qsizetype lf = text.indexOf(u'\n');
   for (;;) {
     if (cr >= 0 && cr < from)
       cr = text.indexOf(u'\r', from);
-    qsizetype i = text.indexOf(u'\n', from);
+    if (lf >= 0 && lf < from)
+      lf = text.indexOf(u'\n', from);
+    qsizetype i = lf;
     if (cr >= 0 && (i < 0 || cr < i))
       i = cr;
     if (i < 0)
