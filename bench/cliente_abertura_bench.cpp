@@ -9,8 +9,9 @@
 //                      on a sheet's first show) and the master editor's reading of the entity, its
 //                      roles and rights after the form is left, translated by the engine and stepped to
 //                      their end on raw SQLite over the same file in the same run
-// Aim: at most 1.5x.
+// Aim: at most 1.5x. Under callgrind with --collect-atstart=no only the two timed loops are counted.
 
+#include "bench/contagem.h"
 #include "bench/linhassqlite.h"
 #include "bench/planta.h"
 #include "bench/program.h"
@@ -219,8 +220,10 @@ void BM_AberturaTela(benchmark::State& state) {
   zorda::framework::F_PesquisaGlobal5 = zorda::ui::create<zorda::framework::TF_PesquisaGlobal5>(&cliente().app);
   abreMestre();
   bool ok = abre(true);
+  zorda::bench::conta(true);
   for (auto _ : state)
     ok = abre(false) && ok;
+  zorda::bench::conta(false);
   fechaMestre();
   if (!ok)
     state.SkipWithError("the form or a sheet did not show its lists of 200 rows");
@@ -247,6 +250,7 @@ void BM_AberturaSqlite(benchmark::State& state) {
     sts.push_back(st);
   }
   int linhas = 0;
+  zorda::bench::conta(true);
   for (auto _ : state) {
     linhas = 0;
     for (sqlite3_stmt* st : sts) {
@@ -259,6 +263,7 @@ void BM_AberturaSqlite(benchmark::State& state) {
       linhas += zorda::bench::leLinhasSqlite(st);
     }
   }
+  zorda::bench::conta(false);
   for (sqlite3_stmt* st : sts)
     sqlite3_finalize(st);
   if (linhas < 10 * kLinhas)

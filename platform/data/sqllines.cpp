@@ -60,16 +60,27 @@ QString SqlLines::text() const {
 }
 
 void SqlLines::setText(const QString& text) {
-  // CR LF, CR or LF ends a line (a scan: statements are set over and over, one per query opened).
+  // CR LF, CR or LF ends a line. Statements are set over and over (one per query made or opened),
+  // some of them thousands of characters long: the ends are looked for by the string's own search.
   QStringList l;
-  qsizetype from = 0;
   const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text.at(i);
-    if (c != u'\r' && c != u'\n')
-      continue;
+  qsizetype from = 0;
+  // The next CR and the next LF are each looked for again only once passed: a text with one kind of
+  // break alone is not searched to its end for the other at every line.
+  qsizetype cr = text.indexOf(u'\r');
+  qsizetype lf = text.indexOf(u'\n');
+  for (;;) {
+    if (cr >= 0 && cr < from)
+      cr = text.indexOf(u'\r', from);
+    if (lf >= 0 && lf < from)
+      lf = text.indexOf(u'\n', from);
+    qsizetype i = lf;
+    if (cr >= 0 && (i < 0 || cr < i))
+      i = cr;
+    if (i < 0)
+      break;
     l << text.mid(from, i - from);
-    if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+    if (text.at(i) == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
       ++i;
     from = i + 1;
   }

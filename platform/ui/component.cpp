@@ -143,8 +143,25 @@ TApplication::TApplication(const QString& name)
   liveApplications().push_back(this);
 }
 
+namespace {
+// How many slots of every library hold each component: a component freed (every control of every
+// form) looks through the slots only when one holds it.
+QHash<const TComponent*, int>& inSlots() {
+  // Never freed: an application may go after the program's statics (a library closed at exit).
+  static auto* held = new QHash<const TComponent*, int>;
+  return *held;
+}
+void releaseSlot(const TComponent* c) {
+  auto it = inSlots().find(c);
+  if (it != inSlots().end() && --it.value() <= 0)
+    inSlots().erase(it);
+}
+}  // namespace
+
 TApplication::~TApplication() {
   destroyComponents();
+  for (TComponent* c : std::as_const(globals_))
+    releaseSlot(c);
   if (g_current == this)
     g_current = nullptr;
   std::erase(liveApplications(), this);
@@ -168,18 +185,26 @@ TApplication& TApplication::fallback() {
 }
 
 void TApplication::setGlobalSlot(const void* key, TComponent* c) {
-  if (c)
+  if (TComponent* old = globals_.value(key))
+    releaseSlot(old);
+  if (c) {
     globals_.insert(key, c);
-  else
+    ++inSlots()[c];
+  } else {
     globals_.remove(key);
+  }
 }
 
 void TApplication::forget(TComponent* c) {
+  if (!inSlots().contains(c))
+    return;
   for (auto it = globals_.begin(); it != globals_.end();) {
-    if (it.value() == c)
+    if (it.value() == c) {
+      releaseSlot(c);
       it = globals_.erase(it);
-    else
+    } else {
       ++it;
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHash>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -656,13 +658,76 @@ namespace {
 // so a page control made with thirty sheets measured each tab thirty times over. While a sheet is
 // being added the bar measures nothing, and the insertion leaves the layout to be done once, with
 // the real sizes, when the bar is next shown or asked its size.
+//
+// A tab's size is that of its caption, which the bar measures (shapes the text of) for every tab each
+// time it lays itself out or is asked its size: on each show, resize, tab hidden or shown, current tab
+// changed. A plain caption's size is kept by its text (the elided one the least size measures
+// included), the current tab apart, until the font, the style or the bar's shape changes; and for
+// the program by the text, font, style, resolution and shape.
 class PaginaTabBar : public QTabBar {
  public:
   using QTabBar::QTabBar;
   bool inserindo = false;
 
  protected:
-  QSize tabSizeHint(int index) const override { return inserindo ? QSize(1, 1) : QTabBar::tabSizeHint(index); }
+  QSize tabSizeHint(int index) const override {
+    if (inserindo)
+      return QSize(1, 1);
+    // Under a style sheet a tab's size may follow its place and its neighbours (:first, :only-one,
+    // :next-selected) and the sheet may change while its style stays the same: measured each time.
+    if (!tabIcon(index).isNull() || tabButton(index, LeftSide) || tabButton(index, RightSide) ||
+        testAttribute(Qt::WA_StyleSheet))
+      return QTabBar::tabSizeHint(index);
+    if (shape() != medidasForma_ || documentMode() != medidasDocumento_) {
+      medidas_.clear();
+      medidasAtual_.clear();
+      medidasForma_ = shape();
+      medidasDocumento_ = documentMode();
+    }
+    auto& guardadas = index == currentIndex() ? medidasAtual_ : medidas_;
+    const QString texto = tabText(index);
+    if (auto it = guardadas.constFind(texto); it != guardadas.constEnd())
+      return *it;
+    // Every form makes its bars anew: the same captions in the same font and style measure the same
+    // in every bar of the program.
+    auto& todas = medidasDoPrograma();
+    if (todas.size() > 4096)
+      todas.clear();
+    esqueceAoLiberar(style());
+    const QString chave = texto + QChar(0x1f) + font().key() + QChar(0x1f) +
+                          QString::number(quintptr(style())) + QChar(0x1f) + QString::number(logicalDpiY()) + QChar(0x1f) +
+                          QString::number(int(shape())) + (documentMode() ? u'D' : u'd') +
+                          (index == currentIndex() ? u'C' : u'c');
+    auto it = todas.constFind(chave);
+    const QSize s = it != todas.constEnd() ? *it : QTabBar::tabSizeHint(index);
+    if (it == todas.constEnd())
+      todas.insert(chave, s);
+    guardadas.insert(texto, s);
+    return s;
+  }
+  static QHash<QString, QSize>& medidasDoPrograma() {
+    static auto* medidas = new QHash<QString, QSize>;
+    return *medidas;
+  }
+  // A style is known by its address, which a style made after it may take: the program's sizes go
+  // with the style they were measured in.
+  static void esqueceAoLiberar(QStyle* estilo) {
+    static auto* vigiados = new QSet<const QStyle*>;
+    if (!estilo || vigiados->contains(estilo))
+      return;
+    vigiados->insert(estilo);
+    QObject::connect(estilo, &QObject::destroyed, [estilo] {
+      vigiados->remove(estilo);
+      medidasDoPrograma().clear();
+    });
+  }
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+      medidas_.clear();
+      medidasAtual_.clear();
+    }
+    QTabBar::changeEvent(e);
+  }
   QSize minimumTabSizeHint(int index) const override {
     return inserindo ? QSize(1, 1) : QTabBar::minimumTabSizeHint(index);
   }
@@ -673,6 +738,11 @@ class PaginaTabBar : public QTabBar {
       setTabText(index, tabText(index));
     QTabBar::tabInserted(index);
   }
+
+ private:
+  mutable QHash<QString, QSize> medidas_, medidasAtual_;
+  mutable Shape medidasForma_ = RoundedNorth;
+  mutable bool medidasDocumento_ = false;
 };
 
 }  // namespace

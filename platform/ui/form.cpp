@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QBoxLayout>
 #include <QLayout>
@@ -53,6 +55,60 @@ bool exitRefusedTo(QWidget* w) {
 
 // ---------------------------------------------------------------- TForm
 
+namespace {
+
+// Keys reach a form before its controls (KeyPreview, the menu shortcuts), a press on a control can be
+// refused, a layout redone keeps its controls whole: the forms see their controls' events through
+// the application. One filter for every form, which hands an event to the form of the control's
+// window, the only one that acts on it; every event of the program passes through it, so it looks
+// no further than the event's type for all the others.
+class FormEvents : public QObject {
+ public:
+  void add(TForm* f) {
+    if (installedOn_ != QCoreApplication::instance()) {
+      installedOn_ = QCoreApplication::instance();
+      if (installedOn_)
+        installedOn_->installEventFilter(this);
+    }
+    forms_.insert(static_cast<QWidget*>(f), f);
+  }
+  void remove(TForm* f) { forms_.remove(static_cast<QWidget*>(f)); }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::LayoutRequest:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress: {
+        if (!watched->isWidgetType())
+          return false;
+        TForm* f = forms_.value(static_cast<QWidget*>(watched)->window());
+        return f && static_cast<QObject*>(f)->eventFilter(watched, e);
+      }
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyRelease:
+        // A new key is on its way: every form forgets the one it saw.
+        for (TForm* f : std::as_const(forms_))
+          static_cast<QObject*>(f)->eventFilter(watched, e);
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QHash<const QWidget*, TForm*> forms_;
+  QPointer<QCoreApplication> installedOn_;
+};
+
+FormEvents& formEvents() {
+  // Never freed: a form may go after the program's statics.
+  static auto* events = new FormEvents;
+  return *events;
+}
+
+}  // namespace
+
 TForm::TForm(TComponent* owner, const QString& name) : QDialog(nullptr), TControl(owner, name) {
   setObjectName(name);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -67,11 +123,11 @@ TForm::TForm(TComponent* owner, const QString& name) : QDialog(nullptr), TContro
   OnKeyPress = bindHandler(this, &TForm::FormKeyPress);
   OnKeyDown = bindHandler(this, &TForm::FormKeyDown);
   // Keys reach the form before its controls: KeyPreview and the menu shortcuts.
-  qApp->installEventFilter(this);
+  formEvents().add(this);
 }
 
 TForm::~TForm() {
-  qApp->removeEventFilter(this);
+  formEvents().remove(this);
   destroyComponents();
 }
 

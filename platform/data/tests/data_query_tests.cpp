@@ -617,3 +617,29 @@ TEST_F(QueryTest, AKeptQueryReadsTheTablesAsTheyAreAfterADdlOrASchemaChange) {
       EXPECT_EQ(read(), c.seen) << c.ddl;
   }
 }
+
+// A statement's text becomes lines at CR LF, CR or LF, mixed in one text as files and editors leave
+// them; a final break adds no line, blank lines stay.
+TEST(SqlLinesText, ATextSplitsAtCrLfCrAndLfAlike) {
+  const struct {
+    const char* texto;
+    QStringList linhas;
+  } casos[] = {
+      {"", {}},
+      {"SELECT 1 FROM DUAL", {"SELECT 1 FROM DUAL"}},
+      {"SELECT *\nFROM T\nWHERE A = :A\n", {"SELECT *", "FROM T", "WHERE A = :A"}},
+      {"SELECT *\r\nFROM T\r\n", {"SELECT *", "FROM T"}},
+      {"SELECT *\rFROM T\rWHERE 1 = 1", {"SELECT *", "FROM T", "WHERE 1 = 1"}},
+      {"A\r\nB\nC\rD\r\n\r\nE", {"A", "B", "C", "D", "", "E"}},
+      {"A\n\nB\n\n", {"A", "", "B", ""}},
+      {"\r\n", {""}},
+      {"\n\r", {"", ""}},
+      {"A\r", {"A"}},
+      {"A\rB\nC\nD\nE\rF", {"A", "B", "C", "D", "E", "F"}},
+  };
+  for (const auto& c : casos) {
+    SqlLines l;
+    l.setText(QString::fromLatin1(c.texto));
+    EXPECT_EQ(l.lines(), c.linhas) << QString::fromLatin1(c.texto).toUtf8().toPercentEncoding().constData();
+  }
+}

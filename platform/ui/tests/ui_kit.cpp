@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <memory>
+#include <new>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -233,6 +237,112 @@ TEST(UiKit, PageControlTabsAreLaidOutAsQtsOwnBar) {
   d.iguais("added while shown");
 }
 
+// The tab sizes a bar keeps follow what a caption's size is made of: the same captions in a second
+// form's bar, in a larger font, another style, a shape on the side and the document mode; each time
+// the tabs take the places Qt's own bar gives them.
+TEST(UiKit, PageControlTabsFollowTheFontStyleAndShapeAsQtsOwnBar) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
+                            QStringLiteral("Preferências"), QStringLiteral("Informações Comerciais")};
+  {
+    DuasBarras primeira;
+    for (const QString& t : titulos)
+      primeira.adiciona(t);
+    primeira.form->Show();
+    primeira.iguais("first form");
+  }
+  DuasBarras d;
+  for (const QString& t : titulos)
+    d.adiciona(t);
+  d.form->Show();
+  d.iguais("second form");
+  QFont grande = d.pages.font();
+  grande.setPointSize(grande.pointSize() * 2);
+  d.pages.setFont(grande);
+  d.qt.setFont(grande);
+  d.iguais("larger font");
+  std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+  ASSERT_TRUE(windows);
+  d.pages.tabBar()->setStyle(windows.get());
+  d.qt.tabBar()->setStyle(windows.get());
+  d.iguais("another style");
+  d.pages.setTabPosition(QTabWidget::West);
+  d.qt.setTabPosition(QTabWidget::West);
+  d.iguais("tabs on the side");
+  d.pages.setTabPosition(QTabWidget::North);
+  d.qt.setTabPosition(QTabWidget::North);
+  d.pages.setDocumentMode(true);
+  d.qt.setDocumentMode(true);
+  d.iguais("document mode");
+  d.pages.tabBar()->setStyle(nullptr);
+  d.qt.tabBar()->setStyle(nullptr);
+}
+
+// A style sheet over the form that sizes the tabs (padding of every tab, of the first and of the
+// chosen one), changed while the form is open and given to a second form: the tabs take the places
+// Qt's own bar gives them under the same sheet.
+TEST(UiKit, PageControlTabsFollowAStyleSheetAsQtsOwnBar) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito"),
+                            QStringLiteral("Preferências")};
+  const QString largas = QStringLiteral("QTabBar::tab { padding: 2px 30px; } QTabBar::tab:first { padding-left: 60px; }");
+  const QString estreitas = QStringLiteral("QTabBar::tab { padding: 2px 4px; } QTabBar::tab:selected { padding: 2px 12px; }");
+  {
+    DuasBarras d;
+    for (const QString& t : titulos)
+      d.adiciona(t);
+    d.form->setStyleSheet(largas);
+    d.form->Show();
+    d.iguais("wide tabs");
+    d.form->setStyleSheet(estreitas);
+    d.iguais("narrow tabs");
+    d.pages.setCurrentIndex(2);
+    d.qt.setCurrentIndex(2);
+    d.iguais("another tab chosen");
+  }
+  DuasBarras d;
+  for (auto it = titulos.rbegin(); it != titulos.rend(); ++it)
+    d.adiciona(*it);
+  d.form->setStyleSheet(largas);
+  d.form->Show();
+  d.iguais("second form, the captions in another order");
+}
+
+namespace {
+// A style whose tabs are wider by a margin of its own.
+class AbasLargas : public QProxyStyle {
+ public:
+  explicit AbasLargas(int margem) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), margem_(margem) {}
+  QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                         const QWidget* w) const override {
+    QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+    return tipo == CT_TabBarTab ? s + QSize(margem_, 0) : s;
+  }
+
+ private:
+  int margem_;
+};
+}  // namespace
+
+// One style freed and another made in its place (the allocator hands a freed address out again),
+// each given to the bars of a new form: the tabs take the places Qt's own bar gives them in the style
+// of the moment.
+TEST(UiKit, PageControlTabsFollowAStyleMadeWhereAFreedOneWas) {
+  const QStringList titulos{QStringLiteral("Dados pessoais"), QStringLiteral("Endereços"), QStringLiteral("&Crédito")};
+  alignas(AbasLargas) unsigned char lugar[sizeof(AbasLargas)];
+  for (int margem : {4, 40, 12}) {
+    auto* estilo = new (lugar) AbasLargas(margem);
+    {
+      DuasBarras d;
+      for (const QString& t : titulos)
+        d.adiciona(t);
+      d.pages.tabBar()->setStyle(estilo);
+      d.qt.tabBar()->setStyle(estilo);
+      d.form->Show();
+      d.iguais(QByteArray::number(margem).constData());
+    }
+    estilo->~AbasLargas();
+  }
+}
+
 // Many sheets in a narrow page control (scroll buttons), tabs hidden and a page chosen before it
 // shows, sheets added while it shows (also after the user scrolled the bar), a caption changed and
 // Ctrl+Tab: the bar keeps the places, the scroll and the current tab Qt's own bar keeps.
@@ -395,6 +505,62 @@ TEST(UiKit, LibraryGlobalsBelongToEachLibraryAndEmptyWhenFreed) {
   TApplication::Scope s(&libA);
   EXPECT_EQ(F_Exemplo.get(), nullptr);
   EXPECT_THROW(F_Exemplo->Show(), Error);
+}
+
+namespace {
+LibraryGlobal<TF_Exemplo> F_Exemplo2;
+}
+
+// A form in two globals empties both when freed; a global given another form keeps it when the form
+// it held before is freed; a form in no global is freed without touching any.
+TEST(UiKit, AFreedFormEmptiesEveryGlobalThatStillHoldsIt) {
+  TApplication lib(QStringLiteral("A"));
+  TApplication::Scope s(&lib);
+  auto* a = create<TF_Exemplo>(&lib);
+  auto* b = create<TF_Exemplo>(&lib);
+  auto* c = create<TF_Exemplo>(&lib);
+  F_Exemplo = a;
+  F_Exemplo2 = a;
+  F_Exemplo2 = b;
+  a->Free();
+  EXPECT_EQ(F_Exemplo.get(), nullptr);
+  EXPECT_EQ(F_Exemplo2.get(), b);
+  c->Free();
+  EXPECT_EQ(F_Exemplo2.get(), b);
+  F_Exemplo = b;
+  b->Free();
+  EXPECT_EQ(F_Exemplo.get(), nullptr);
+  EXPECT_EQ(F_Exemplo2.get(), nullptr);
+}
+
+// Two forms open, each seeing keys first: a key typed in a control reaches the form of its window
+// once and not the other; once one form is freed, the other still sees its keys.
+TEST(UiKit, AKeyReachesTheFormOfItsControlOnly) {
+  TApplication lib(QStringLiteral("A"));
+  TApplication::Scope s(&lib);
+  auto* um = create<TForm>(&lib);
+  auto* dois = create<TForm>(&lib);
+  QStringList vistas;
+  for (TForm* f : {um, dois}) {
+    f->KeyPreview = true;
+    f->OnKeyDown = [&vistas, f, um](TComponent*, int& Key, Qt::KeyboardModifiers) {
+      vistas << QStringLiteral("%1:%2").arg(f == um ? 1 : 2).arg(Key);
+    };
+  }
+  auto* e1 = new TEdit(um, um, QStringLiteral("Edit1"));
+  auto* e2 = new TEdit(dois, dois, QStringLiteral("Edit2"));
+  um->Show();
+  dois->Show();
+  QTest::keyClick(e2, Qt::Key_A);
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("2:65")});
+  vistas.clear();
+  QTest::keyClick(e1, Qt::Key_B);
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("1:66")});
+  vistas.clear();
+  um->Free();
+  QTest::keyClick(e2, Qt::Key_C);
+  EXPECT_EQ(vistas, QStringList{QStringLiteral("2:67")});
+  dois->Free();
 }
 
 TEST(UiKit, LanguageTablesFollowTheLibrarysDispatcher) {
