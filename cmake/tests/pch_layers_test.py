@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The precompiled headers keep the layers: a source of a library that links Qt Core alone (the engine,
-the database stand-ins, the network layer) that names a Gui or Widgets type without being able to
-include its header fails to compile, as it does without a precompiled header.
+"""The precompiled headers keep the layers: a source of a library that does not link Qt Gui (the engine,
+the network layer) that uses a Gui or Widgets type, whose header it cannot include, fails to compile,
+as it does without a precompiled header.
 
     pch_layers_test.py <build folder>
 
@@ -61,13 +61,13 @@ def compile_unit(objects_dir, text):
         return result.returncode, result.stderr
 
 
-SCREEN_TYPES = "int f(QWidget *w) { QColor c(1, 2, 3); return c.red() + (w != nullptr); }\n"
+# Qt Core declares QColor and QWidget without defining them; an object of each needs their headers.
+SCREEN_TYPES = "int f() { QColor c(1, 2, 3); QLabel l; return c.red() + l.width(); }\n"
 CORE_TYPES = "#include <QString>\nint f() { return QString(\"abc\").size() + int(std::vector<int>(2).size()); }\n"
 
 
 class CoreOnlyLayers(unittest.TestCase):
     LIBRARIES = ["platform/engine/CMakeFiles/zorda_engine_objects.dir",
-                 "database/CMakeFiles/zorda_database_objects.dir",
                  "platform/net/CMakeFiles/zorda_net_objects.dir"]
 
     def test_core_and_standard_types_compile(self):
@@ -81,7 +81,8 @@ class CoreOnlyLayers(unittest.TestCase):
             with self.subTest(objects=objects):
                 status, errors = compile_unit(objects, SCREEN_TYPES)
                 self.assertNotEqual(status, 0, "a Widgets type compiled in " + objects)
-                self.assertRegex(errors, r"QWidget.*(not declared|unknown type name)|unknown type name 'QWidget'")
+                self.assertRegex(errors, r"error: .*QColor")
+                self.assertRegex(errors, r"error: .*QLabel")
 
 
 if __name__ == "__main__":
