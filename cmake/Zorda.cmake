@@ -120,7 +120,7 @@ function(_zorda_pch_target kind)
   else()
     add_library(${pch} OBJECT ${source})
     target_compile_options(${pch} PRIVATE ${ZORDA_WARNINGS})
-    if(kind STREQUAL "shared")
+    if(kind MATCHES "^shared")
       set_target_properties(${pch} PROPERTIES
         CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     endif()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The precompiled headers keep the layers: a source of a library that does not link Qt Gui (the engine,
 the network layer) that uses a Gui or Widgets type, whose header it cannot include, fails to compile,
-as it does without a precompiled header.
+as it does without a precompiled header; and every object compiles with the code-shaping flags of
+the header it takes.
 
     pch_layers_test.py <build folder>
 
@@ -83,6 +84,30 @@ class CoreOnlyLayers(unittest.TestCase):
                 self.assertNotEqual(status, 0, "a Widgets type compiled in " + objects)
                 self.assertRegex(errors, r"error: .*QColor")
                 self.assertRegex(errors, r"error: .*QLabel")
+
+
+def code_flags(args):
+    """The options that shape the code a header compiles to (optimisation, debug information,
+    visibility, position independence, standard, sanitizers)."""
+    return sorted(a for a in args if a.startswith(("-f", "-O", "-g", "-m", "-std=")))
+
+
+class HeaderFlags(unittest.TestCase):
+    def test_every_user_compiles_with_its_headers_flags(self):
+        with open(os.path.join(BUILD, "compile_commands.json"), encoding="utf-8") as f:
+            commands = json.load(f)
+        headers, users = {}, []
+        for entry in commands:
+            args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+            if entry["file"].endswith("cmake_pch.hxx.cxx"):
+                headers[os.path.dirname(os.path.normpath(os.path.join(entry["directory"], entry["file"])))] = args
+            elif "-include" in args:
+                header = os.path.normpath(os.path.join(entry["directory"], args[args.index("-include") + 1]))
+                users.append((entry["file"], os.path.dirname(header), args))
+        self.assertTrue(users)
+        for source, folder, args in users:
+            self.assertIn(folder, headers, source)
+            self.assertEqual(code_flags(args), code_flags(headers[folder]), source)
 
 
 if __name__ == "__main__":
