@@ -36,7 +36,8 @@ set(ZORDA_DATABASE_TEMPLATES ${CMAKE_BINARY_DIR}/templates)
 # a target links (QT_WIDGETS_LIB ...), so it stays out.
 # A precompiled header makes every type it declares usable without an include, so the Gui and Widgets
 # headers go only to the objects that see those modules' headers anyway: the engine and the network
-# layer link Qt Core (and Network, Xml) alone, and a screen type used there must still fail to compile. Their objects take the kind's Core-only header (<kind>_core).
+# layer link Qt Core (and Network, Xml) alone, and a screen type used there must still fail to compile:
+# their objects take the kind's Core-only header (<kind>_core).
 option(ZORDA_PCH "Compile the standard and Qt headers once per kind of object (precompiled headers)" ON)
 set(ZORDA_PCH_HEADERS
   <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <exception>
