@@ -34,6 +34,10 @@ set(ZORDA_DATABASE_TEMPLATES ${CMAKE_BINARY_DIR}/templates)
 # instead (scripts/ccache-env.sh, pch_external_checksum).
 # Only what no macro of ours or of a Qt module's target changes goes in: QtTest reads which Qt modules
 # a target links (QT_WIDGETS_LIB ...), so it stays out.
+# A precompiled header makes every type it declares usable without an include, so the Gui and Widgets
+# headers go only to the objects that see those modules' headers anyway: the engine and the network
+# layer link Qt Core (and Network, Xml) alone, and a screen type used there must still fail to compile:
+# their objects take the kind's Core-only header (<kind>_core).
 option(ZORDA_PCH "Compile the standard and Qt headers once per kind of object (precompiled headers)" ON)
 set(ZORDA_PCH_HEADERS
   <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <exception>
@@ -43,7 +47,9 @@ set(ZORDA_PCH_HEADERS
   <QtCore/QElapsedTimer> <QtCore/QFile> <QtCore/QFileInfo> <QtCore/QHash> <QtCore/QList>
   <QtCore/QLocale> <QtCore/QMap> <QtCore/QObject> <QtCore/QPointer> <QtCore/QRegularExpression>
   <QtCore/QSet> <QtCore/QSettings> <QtCore/QString> <QtCore/QStringList> <QtCore/QTemporaryDir>
-  <QtCore/QTextStream> <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant>
+  <QtCore/QTextStream> <QtCore/QTimer> <QtCore/QUrl> <QtCore/QVariant>)
+# Only for the objects that see Qt Gui's headers (see _zorda_sees_qt_gui).
+set(ZORDA_PCH_GUI_HEADERS
   <QtGui/QColor> <QtGui/QFont> <QtGui/QImage> <QtGui/QKeyEvent> <QtGui/QPainter> <QtGui/QPalette>
   <QtWidgets/QApplication> <QtWidgets/QCheckBox> <QtWidgets/QComboBox> <QtWidgets/QDialog>
   <QtWidgets/QFormLayout> <QtWidgets/QGridLayout> <QtWidgets/QHBoxLayout> <QtWidgets/QHeaderView>
@@ -61,6 +67,37 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -include <PCH_HEADER>)
 endif()
 
+# Sets out to TRUE when an object linking libs sees Qt Gui's headers: one of libs is Qt6::Gui or
+# passes it on through its interface (a PRIVATE link of a static library, $<LINK_ONLY:...>, passes on
+# no headers).
+function(_zorda_sees_qt_gui out)
+  set(pending ${ARGN})
+  set(seen)
+  set(${out} FALSE PARENT_SCOPE)
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib MATCHES "^\\$<" OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    if(lib STREQUAL "Qt6::Gui")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${lib})
+      get_target_property(aliased ${lib} ALIASED_TARGET)
+      if(aliased)
+        list(APPEND pending ${aliased})
+        continue()
+      endif()
+      get_target_property(next ${lib} INTERFACE_LINK_LIBRARIES)
+      if(next)
+        list(APPEND pending ${next})
+      endif()
+    endif()
+  endwhile()
+endfunction()
+
 function(_zorda_pch_target kind)
   set(pch zorda_pch_${kind})
   if(TARGET ${pch})
@@ -70,7 +107,13 @@ function(_zorda_pch_target kind)
   # Written only when its text changes, so a new configure step compiles nothing again.
   file(CONFIGURE OUTPUT ${source} CONTENT "// The unit that carries the precompiled header of kind ${kind}.\nint main() { return 0; }\n")
   set(headers ${ZORDA_PCH_HEADERS})
-  if(kind STREQUAL "test")
+  set(gui ON)
+  if(kind MATCHES "_core$")
+    set(gui OFF)
+  else()
+    list(APPEND headers ${ZORDA_PCH_GUI_HEADERS})
+  endif()
+  if(kind MATCHES "^test")
     add_executable(${pch} ${source})
     target_compile_options(${pch} PRIVATE ${ZORDA_WARNINGS} -O0)
     target_link_libraries(${pch} PRIVATE GTest::gtest)
@@ -78,7 +121,7 @@ function(_zorda_pch_target kind)
   else()
     add_library(${pch} OBJECT ${source})
     target_compile_options(${pch} PRIVATE ${ZORDA_WARNINGS})
-    if(kind STREQUAL "shared")
+    if(kind MATCHES "^shared")
       set_target_properties(${pch} PROPERTIES
         CXX_VISIBILITY_PRESET hidden C_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     endif()
@@ -87,8 +130,10 @@ function(_zorda_pch_target kind)
   # defined wherever it is used: the header takes Qt Core's settings (every object of ours has them) and
   # only the include folders of Gui and Widgets.
   target_link_libraries(${pch} PRIVATE Qt6::Core)
-  target_include_directories(${pch} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
-                             $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  if(gui)
+    target_include_directories(${pch} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+                               $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  endif()
   set_target_properties(${pch} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   target_precompile_headers(${pch} PRIVATE ${headers})
   # clang stamps its header with the inputs' times unless told not to (the compiler cache needs it not
@@ -102,10 +147,14 @@ function(_zorda_pch_target kind)
   set_target_properties(${pch} PROPERTIES CXX_COMPILER_LAUNCHER "${launcher}")
 endfunction()
 
-# Gives target the precompiled header of its kind (see above).
+# Gives target, which links libs, the precompiled header of its kind (see above).
 function(zorda_use_pch target kind)
   if(NOT ZORDA_PCH)
     return()
+  endif()
+  _zorda_sees_qt_gui(gui ${ARGN})
+  if(NOT gui)
+    set(kind ${kind}_core)
   endif()
   _zorda_pch_target(${kind})
   target_precompile_headers(${target} REUSE_FROM zorda_pch_${kind})
@@ -205,7 +254,7 @@ function(zorda_library target)
   add_library(${target}_objects OBJECT ${ARG_SOURCES})
   target_compile_options(${target}_objects PRIVATE ${ZORDA_WARNINGS})
   string(TOLOWER ${kind} pch_kind)
-  zorda_use_pch(${target}_objects ${pch_kind})
+  zorda_use_pch(${target}_objects ${pch_kind} ${ARG_PUBLIC_LIBS} ${ARG_LIBS})
   target_include_directories(${target}_objects PUBLIC ${public_tree} PRIVATE ${private_tree})
   target_link_libraries(${target}_objects PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 
@@ -347,7 +396,7 @@ function(zorda_test name)
   # half of their compile time and speeds up nothing under test. The code under test (the libraries,
   # their object files linked by INTERNALS_OF) keeps the build type's optimisation.
   target_compile_options(${name} PRIVATE ${ZORDA_WARNINGS} -O0)
-  zorda_use_pch(${name} test)
+  zorda_use_pch(${name} test ${ARG_LIBS})
   set(libs ${ARG_LIBS})
   if(ARG_INTERNALS_OF)
     list(REMOVE_ITEM libs ${ARG_INTERNALS_OF})
