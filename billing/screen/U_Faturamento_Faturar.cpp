@@ -437,7 +437,7 @@ void TF_Faturamento::faturar() {
                          (Q_Romaneio.fieldByName(QStringLiteral("DISTRIBUIR")).asString() == QLatin1String("C") &&
                           frigOuSoap(ramoRomaneio));
     if (acougue) {
-      auto q = novaQuery(sql::distribuicao());
+      auto q = novaQuery(sql::distribuicaoDoRomaneio());
       q->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
       q->open();
       if (q->isEmpty()) {

@@ -115,7 +115,7 @@ inline QString validaPedidoSemLeitor() {
       " GROUP BY IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_PRODUTO");
 }
 
-inline QString distribuicao() {
+inline QString distribuicaoDoRomaneio() {
   return QStringLiteral(
       "SELECT DZ.ID_DISTRIBUICAO_ZUDOZIRA FROM ZORDA_VEN.DISTRIBUICAO_ZUDOZIRA DZ"
       " WHERE DZ.SEQUENCIAL_PEDIDO IN (SELECT P.SEQUENCIAL_PEDIDO FROM ZORDA_VEN.PEDIDO P"
